@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+
+class GridLayout;
+
+// The heroes own the icons. These two only size the cells of the grid layout on their object.
+
+/// The strip of attack cooldowns, one icon a hero.
+class ItemCoolDownContainerUI : public Behaviour {
+public:
+    int width = 1200;
+    int height = 300;
+    /// The limits only size the cells; the layout decides where the icons wrap.
+    int maxRows = 2;
+    int maxColumns = 15;
+
+    void UpdateGrid();
+    void SetRowsAndColumns();
+    void SetSpacing();
+    void SetCellSize();
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    Ref<GridLayout> _gridLayoutGroup;
+    int _childCount = 0;
+    int _spacing = 0;
+    int _rows = 0;
+    int _columns = 0;
+};
+
+/// The single row of ultimates.
+class CatsUltCooldownContainerUI : public Behaviour {
+public:
+    static constexpr int Width = 1200;
+
+    void SetSpacing();
+    void SetCellSize();
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    Ref<GridLayout> _gridLayoutGroup;
+    int _childCount = 0;
+    int _spacing = 0;
+};
