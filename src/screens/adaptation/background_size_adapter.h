@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/base/geometry.h"
+#include "platform/scene/behaviour.h"
+
+/// Makes the image on its object cover an area, in the sprite's own proportions.
+class BackgroundSizeAdapter : public Behaviour {
+public:
+    /// Scales the object instead of resizing it.
+    bool isAdaptedWithScale = false;
+    bool AdaptInEditor = true;
+    /// The area to cover.
+    Ref<SceneObject> Canvas;
+    bool AdaptInUpdate = false;
+
+    void Adapt();
+    /// For whoever sets the fields above.
+    void OnValuesChanged();
+
+    /// Whole-numbered sizes that cover the maximum, match its width, and match its height.
+    static Vec2 GetSizes(float width, float height, float maxWidth, float maxHeight);
+    static Vec2 GetSizesHorizontal(float width, float height, float maxWidth, float maxHeight);
+    static Vec2 GetSizesVertical(float width, float height, float maxWidth, float maxHeight);
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};
