@@ -36,13 +36,17 @@ void Unlocked(const char* what, const std::string& name, int level) {
 
 void AnalyticHelper::StartGame() { Design("Game_started"); }
 
-void AnalyticHelper::LevelStart(int info, int attempt) { Attempt(ProgressStatus::Start, "Level_", info, attempt); }
+void AnalyticHelper::LevelStart(int info, int attempt) {
+    Attempt(ProgressStatus::Start, "Level_", info, attempt);
+}
 
 void AnalyticHelper::LevelComplete(int info, int attempt) {
     Attempt(ProgressStatus::Complete, "Level_", info, attempt);
 }
 
-void AnalyticHelper::LevelFail(int info, int attempt) { Attempt(ProgressStatus::Fail, "Level_", info, attempt); }
+void AnalyticHelper::LevelFail(int info, int attempt) {
+    Attempt(ProgressStatus::Fail, "Level_", info, attempt);
+}
 
 void AnalyticHelper::LevelAbandoned(int info, int attempt) {
     Attempt(ProgressStatus::Fail, "Abandoned_Level_", info, attempt);
@@ -61,7 +65,9 @@ void AnalyticHelper::BoosterUsed(const std::string& boosterName, int gameLevel, 
                        byAd ? "True" : "False"));
 }
 
-void AnalyticHelper::GunUnlocked(const std::string& gunUnlocked, int level) { Unlocked("Gun", gunUnlocked, level); }
+void AnalyticHelper::GunUnlocked(const std::string& gunUnlocked, int level) {
+    Unlocked("Gun", gunUnlocked, level);
+}
 
 void AnalyticHelper::SkinUnlocked(const std::string& skinUnlocked, int level) {
     Unlocked("Skin", skinUnlocked, level);

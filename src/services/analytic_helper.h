@@ -34,8 +34,8 @@ public:
     static void EarnInOneLevel(const std::string& option);
     static void Record(const std::string& option);
     static void ChallengeTracker(const std::string& option);
-    static void UIInteraction(const std::string& action, const std::string& uiName, const std::string& uiLocation,
-                              const std::string& uiType);
+    static void UIInteraction(const std::string& action, const std::string& uiName,
+                              const std::string& uiLocation, const std::string& uiType);
 
     /// Runs `task`, if any, and logs what it throws.
     static void TryCatch(const Action& task);

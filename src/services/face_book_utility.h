@@ -17,5 +17,6 @@ public:
     static inline std::map<std::string, WebTexture> _textures;
 
     /// For the caller to start. A failed request is only logged.
-    static Sequence GetTexture(std::string id, std::string url, std::function<void(const WebTexture&)> callback);
+    static Sequence GetTexture(std::string id, std::string url,
+                               std::function<void(const WebTexture&)> callback);
 };

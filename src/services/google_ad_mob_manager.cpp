@@ -34,7 +34,8 @@ void Report(Moment moment, Kind kind, const std::string& placement, std::optiona
 float PowerOfTwo(int exponent) { return std::ldexp(1.0F, exponent); }
 
 void LogEvents(Ad& ad, const char* name) {
-    ad.Paid.Add(&ad, [name](const AdPayment& paid) { Log::Info("{} paid {} {}.", name, paid.value, paid.currency); });
+    ad.Paid.Add(
+        &ad, [name](const AdPayment& paid) { Log::Info("{} paid {} {}.", name, paid.value, paid.currency); });
     ad.Seen.Add(&ad, [name] { Log::Info("{} recorded an impression.", name); });
     ad.Clicked.Add(&ad, [name] { Log::Info("{} was clicked.", name); });
     ad.Opened.Add(&ad, [name] { Log::Info("{} full screen content opened.", name); });
@@ -146,7 +147,8 @@ void GoogleAdMobManager::LoadInterstitialAd() {
     Ads().Load(AdFormat::Interstitial, _interstitialId, *this, [this](auto ad, const std::string& /*error*/) {
         if (!ad) {
             ++interstitialFailedCount;
-            _retries.Schedule("LoadInterstitialAd", PowerOfTwo(std::max(interstitialFailedCount, RetryExponent)));
+            _retries.Schedule("LoadInterstitialAd",
+                              PowerOfTwo(std::max(interstitialFailedCount, RetryExponent)));
             return;
         }
         interstitialFailedCount = 0;
@@ -158,7 +160,8 @@ void GoogleAdMobManager::LoadInterstitialAd() {
 
 bool GoogleAdMobManager::IsInterstitialReady() const { return _interstitialAd && _interstitialAd->CanShow(); }
 
-void GoogleAdMobManager::ShowInterstitialAd(const Action& onComplete, const Action& onFail, bool isNextLevel) {
+void GoogleAdMobManager::ShowInterstitialAd(const Action& onComplete, const Action& onFail,
+                                            bool isNextLevel) {
     const bool isDue = isNextLevel || _timer >= InterstitialGraceSeconds;
     if (isDue && IsInterstitialReady()) {
         _interstitialAd->Show({});
@@ -182,8 +185,8 @@ void GoogleAdMobManager::InterstitialEvent(FullScreenAd& interstitialAd) {
 
 // The rewarded ad
 
-void GoogleAdMobManager::LoadRewardedAd(const std::string& placementName, bool isShowAd, const Action& onSuccess,
-                                        const Action& onFailed) {
+void GoogleAdMobManager::LoadRewardedAd(const std::string& placementName, bool isShowAd,
+                                        const Action& onSuccess, const Action& onFailed) {
     _rewardedAd.reset();
     Ads().Load(AdFormat::Rewarded, _rewardedId, *this, [=, this](auto ad, const std::string& error) {
         if (!ad) {

@@ -10,7 +10,8 @@ GoogleAdMobManager& AdManager() { return *GoogleAdMobManager::googleAdMobManager
 
 }  // namespace
 
-void SDKManager::ShowRewarded(const std::string& placementName, const Action& onSuccess, const Action& onFailed) {
+void SDKManager::ShowRewarded(const std::string& placementName, const Action& onSuccess,
+                              const Action& onFailed) {
     if (!CurrentBackends().device.isInternetReachable)
         AdManager().ShowNoINET();
     else if (CanShowRewarded(placementName + " CheckCanShow"))
@@ -23,9 +24,13 @@ void SDKManager::ShowInterstitial(const Action& onSuccess, const Action& onFaile
     AdManager().ShowInterstitialAd(onSuccess, onFailed, true);
 }
 
-bool SDKManager::CanShowRewarded(const std::string& placeName) { return AdManager().CanShowRewarded(placeName); }
+bool SDKManager::CanShowRewarded(const std::string& placeName) {
+    return AdManager().CanShowRewarded(placeName);
+}
 
-int SDKManager::GetInt(const std::string& key, int defaultValue) { return Preferences::GetInt(key, defaultValue); }
+int SDKManager::GetInt(const std::string& key, int defaultValue) {
+    return Preferences::GetInt(key, defaultValue);
+}
 
 float SDKManager::GetFloat(const std::string& key, float defaultValue) {
     return Preferences::GetFloat(key, defaultValue);

@@ -69,5 +69,6 @@ public:
     virtual std::unique_ptr<BannerAd> CreateBanner(const std::string& unit, Vec2 size) = 0;
 
     /// The answer is dropped if `owner` is gone by then.
-    virtual void Load(AdFormat format, const std::string& unit, const Tracked& owner, LoadCallback onAnswer) = 0;
+    virtual void Load(AdFormat format, const std::string& unit, const Tracked& owner,
+                      LoadCallback onAnswer) = 0;
 };

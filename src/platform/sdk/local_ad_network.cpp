@@ -68,7 +68,8 @@ public:
         _wasShown = true;
         if (_isRewarded) _onReward = std::move(onReward);
 
-        auto& view = PutOnScreen(_isRewarded ? PlaceholderView::Rewarded : PlaceholderView::Interstitial, *this);
+        auto& view =
+            PutOnScreen(_isRewarded ? PlaceholderView::Rewarded : PlaceholderView::Interstitial, *this);
         _card = view.Object();
         Scenes::SuspendBehind(*_card);
         Mailbox::Post(view, 0, [this, keep = shared_from_this()] {
@@ -114,7 +115,8 @@ std::unique_ptr<BannerAd> LocalAdNetwork::CreateBanner(const std::string& unit, 
     return std::make_unique<LocalBanner>(*this, unit);
 }
 
-void LocalAdNetwork::Load(AdFormat format, const std::string& unit, const Tracked& owner, LoadCallback onAnswer) {
+void LocalAdNetwork::Load(AdFormat format, const std::string& unit, const Tracked& owner,
+                          LoadCallback onAnswer) {
     requests.push_back(unit);
     Mailbox::Post(owner, LoadSeconds, [this, format, onAnswer = std::move(onAnswer)] {
         if (soldOut.contains(format))

@@ -28,12 +28,14 @@ void LoggedAnalytics::SendProgressionEvent(ProgressStatus status, const std::vec
 }
 
 void LoggedAnalytics::SendAdEvent(const AdReport& report) {
-    Record(fmt::format("ad {} {} {} '{}'{}", NameIn(MomentNames, report.moment), NameIn(KindNames, report.kind),
-                       report.network, report.placement,
+    Record(fmt::format("ad {} {} {} '{}'{}", NameIn(MomentNames, report.moment),
+                       NameIn(KindNames, report.kind), report.network, report.placement,
                        report.seconds ? fmt::format(" after {:.1f} s", *report.seconds) : ""));
 }
 
-void LoggedAnalytics::StartTimer(const std::string& name) { _timers[name] = std::chrono::steady_clock::now(); }
+void LoggedAnalytics::StartTimer(const std::string& name) {
+    _timers[name] = std::chrono::steady_clock::now();
+}
 
 double LoggedAnalytics::StopTimer(const std::string& name) {
     const auto timer = _timers.extract(name);

@@ -13,7 +13,8 @@ void LoggedSocial::Initialize(const Tracked& owner, Action onDone) {
 
 void LoggedSocial::ReportActivation() { Record("activation"); }
 
-void LoggedSocial::SendAppEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void LoggedSocial::SendAppEvent(const std::string& name,
+                                const std::map<std::string, std::string>& parameters) {
     std::string event = name;
     for (const auto& [key, value] : parameters) event += fmt::format(" {}={}", key, value);
     Record(std::move(event));

@@ -16,5 +16,6 @@ public:
     virtual std::string UserAgent() const = 0;
 
     virtual void ReportActivation() = 0;
-    virtual void SendAppEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
+    virtual void SendAppEvent(const std::string& name,
+                              const std::map<std::string, std::string>& parameters) = 0;
 };
