@@ -8,7 +8,7 @@
 #include "platform/sdk/analytics_service.h"
 #include "platform/timing/clock.h"
 #include "platform/timing/tween.h"
-#include "screens/bottom_panel.h"
+#include "screens/menu/bottom_panel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -53,4 +53,4 @@ void SDKManager::SetString(const std::string& key, const std::string& value) {
     Preferences::Flush();
 }
 
-void SDKManager::DeleteKey(const std::string& key) { Preferences::DeleteKey(key); }
+void SDKManager::DeleteKey(const std::string& key) { Preferences::Delete(key); }
