@@ -22,12 +22,13 @@ void BuildDamageNumber(SceneObject& root) {
     // Hits in quick succession drift apart instead of piling up.
     const float drift = CosmeticRandom().Float(-60, 60);
     SceneObject& label = number._text->Object();
-    Kit::Animate(label, {.seconds = 0.6F,
-                         .tracks = {{label, Property::Scale, {{0, 0.5F}, {0.15F, 1.3F, Ease::OutQuad}, {0.4F, 1}}},
-                                    {label, Property::X, Curve::Ramp(0, drift, Ease::OutQuad)},
-                                    {label, Property::Y, Curve::Ramp(0, 80, Ease::OutQuad)},
-                                    {label, Property::Alpha, {{0.65F, 1}, {1, 0}}}},
-                         .events = {{1, [&number] { number.DestroyMe(); }}}});
+    Kit::Animate(label,
+                 {.seconds = 0.6F,
+                  .tracks = {{label, Property::Scale, {{0, 0.5F}, {0.15F, 1.3F, Ease::OutQuad}, {0.4F, 1}}},
+                             {label, Property::X, Curve::Ramp(0, drift, Ease::OutQuad)},
+                             {label, Property::Y, Curve::Ramp(0, 80, Ease::OutQuad)},
+                             {label, Property::Alpha, {{0.65F, 1}, {1, 0}}}},
+                  .events = {{1, [&number] { number.DestroyMe(); }}}});
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 #include "platform/base/numbers.h"
 #include "platform/render/sprite.h"
 
+#include <string>
+
 /// An upgrade card. Of the bonus values only the one that matches `Type` is used.
 struct CardInfo {
     CardCategoryType Category{};
     CardType Type{};
     Sprite Visual{};
+    /// What the player reads on it.
+    std::string Title{};
+    std::string Description{};
 
     int GoldAmount = 0;
     float AttackSpeed = 0;

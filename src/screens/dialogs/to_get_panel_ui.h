@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/enums.h"
+#include "core/records/enums.h"
 #include "platform/base/event.h"
 #include "screens/ui_panel.h"
 #include "utils/generic_info.h"
