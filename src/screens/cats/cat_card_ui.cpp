@@ -1,6 +1,6 @@
 #include "screens/cats/cat_card_ui.h"
 
-#include "core/cats_data.h"
+#include "core/data/cats_data.h"
 #include "core/events_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/enums.h"
+#include "core/records/enums.h"
 #include "platform/scene/behaviour.h"
 
 class Image;

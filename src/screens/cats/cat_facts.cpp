@@ -1,15 +1,18 @@
 #include "screens/cats/cat_facts.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
-
-#include "battle/heroes/roles.h"
-#include "core/cats_data.h"
+#include "battle/heroes/attacker.h"
+#include "battle/heroes/gold.h"
+#include "battle/heroes/healer.h"
+#include "battle/heroes/shield.h"
+#include "core/data/cats_data.h"
 #include "platform/base/numbers.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
 
 namespace CatFacts {
 namespace {
@@ -34,28 +37,34 @@ void ShowLine(const std::string& line, Text& text) {
 
 Lines ForCardLevel(const SceneObject& hero, int cardLevel) {
     const auto speed = [](float seconds) { return "Speed     " + NumberText(seconds) + "s"; };
-    if (const auto* fighter = hero.Find<Fighter>())
-        return {.damage = "Damage     " + WithGain(fighter->GetInitialDamage(), fighter->GetUpdateDamage(cardLevel)),
-                .speed = speed(fighter->GetInitialAttaclSpeed()),
-                .range = "Range     " + NumberText(fighter->GetInitialRange())};
+    if (const auto* attacker = hero.Find<Attacker>())
+        return {.damage = "Damage     " +
+                          WithGain(attacker->GetInitialDamage(), attacker->GetUpdateDamage(cardLevel)),
+                .speed = speed(attacker->GetInitialAttaclSpeed()),
+                .range = "Range     " + NumberText(attacker->GetInitialRange())};
     if (const auto* shield = hero.Find<Shield>())
         return {.speed = speed(shield->GetInitialSpeed()),
-                .shield = "Shield     " + WithGain(shield->GetInitialShieldAmount(), shield->GetShieldUpdateAmouunt(cardLevel))};
+                .shield = "Shield     " + WithGain(shield->GetInitialShieldAmount(),
+                                                   shield->GetShieldUpdateAmouunt(cardLevel))};
     if (const auto* healer = hero.Find<Healer>())
         return {.speed = speed(healer->GetInitialSpeed()),
-                .heal = "Heal     " + WithGain(healer->GetInitialHealAmount(), healer->GetHealUpdateAmount(cardLevel))};
+                .heal = "Heal     " +
+                        WithGain(healer->GetInitialHealAmount(), healer->GetHealUpdateAmount(cardLevel))};
     const auto& gold = hero.Get<Gold>();
-    return {.speed = "Speed     EachWave",
-            .coins = "Coins     " + WithGain(gold.GetGoldInitialAmount(), gold.GetGoldUpdateAmount(cardLevel))};
+    return {
+        .speed = "Speed     EachWave",
+        .coins = "Coins     " + WithGain(gold.GetGoldInitialAmount(), gold.GetGoldUpdateAmount(cardLevel))};
 }
 
 Lines ForMergeLevel(const SceneObject& hero, int mergeLevel) {
     const auto grown = [mergeLevel](float value) { return AfterMerges(value, GrowthPerMerge, mergeLevel); };
-    const auto hastened = [mergeLevel](float value) { return AfterMerges(value, IntervalPerMerge, mergeLevel); };
-    if (const auto* fighter = hero.Find<Fighter>())
-        return {.damage = "Damage       " + NumberText(fighter->GetDamage(mergeLevel)),
-                .speed = "Speed            " + hastened(fighter->GetInitialAttaclSpeed()) + "s",
-                .range = "Range            " + grown(fighter->GetInitialRange())};
+    const auto hastened = [mergeLevel](float value) {
+        return AfterMerges(value, IntervalPerMerge, mergeLevel);
+    };
+    if (const auto* attacker = hero.Find<Attacker>())
+        return {.damage = "Damage       " + NumberText(attacker->GetDamage(mergeLevel)),
+                .speed = "Speed            " + hastened(attacker->GetInitialAttaclSpeed()) + "s",
+                .range = "Range            " + grown(attacker->GetInitialRange())};
     if (const auto* shield = hero.Find<Shield>())
         return {.speed = "Speed           " + hastened(shield->GetInitialSpeed()) + "s",
                 .shield = "Shield           " + grown(shield->GetShieldAmount(mergeLevel))};

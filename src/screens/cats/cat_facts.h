@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include "core/records/enums.h"
 
-#include "core/enums.h"
+#include <string>
 
 class Image;
 class SceneObject;

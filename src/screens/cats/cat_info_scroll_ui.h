@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/base/geometry.h"
 #include "platform/scene/behaviour.h"
+
+#include <vector>
 
 class ItemInfoPanelUI;
 class ScrollView;

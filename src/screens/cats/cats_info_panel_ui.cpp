@@ -1,12 +1,10 @@
 #include "screens/cats/cats_info_panel_ui.h"
 
-#include <fmt/format.h>
-
-#include "core/cats_data.h"
+#include "core/audio/sounds.h"
+#include "core/data/cats_data.h"
+#include "core/data/money_data.h"
 #include "core/events_manager.h"
 #include "core/instances.h"
-#include "core/money_data.h"
-#include "core/sounds.h"
 #include "grid/squad_creator.h"
 #include "platform/render/particles.h"
 #include "platform/scene/scene_object.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/cats/cat_facts.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -48,8 +48,9 @@ void CatsInfoPanelUI::UpdateCardInfo() {
     const int level = CatsData::GetItemLevel(_type);
     for (std::size_t mark = 0; mark < SkillLevels.size(); ++mark)
         _skillsSelectedList[mark]->SetActive(level >= SkillLevels[mark]);
-    CatFacts::ShowLines(CatFacts::ForCardLevel(GetHeroTemplate(_type).Inert(), level),
-                        {&*_damageText, &*_speedText, &*_rangeText, &*_cointText, &*_shieldText, &*_healthText});
+    CatFacts::ShowLines(
+        CatFacts::ForCardLevel(GetHeroTemplate(_type).Inert(), level),
+        {&*_damageText, &*_speedText, &*_rangeText, &*_cointText, &*_shieldText, &*_healthText});
     ShowCat();
     CatFacts::ShowCards(_type, *_levelText, *_cardAmountText, *_cardFillBar);
     _upgradeCostText->text = fmt::format("<sprite=0>{}", CatsData::GetItemCost(_type));

@@ -1,7 +1,7 @@
 #include "screens/cats/cats_panel_ui.h"
 
+#include "core/data/level_data.h"
 #include "core/events_manager.h"
-#include "core/level_data.h"
 #include "platform/scene/scene_object.h"
 
 namespace {

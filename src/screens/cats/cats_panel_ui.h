@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "screens/menu/tab_panel.h"
+
+#include <vector>
 
 /// The cats tab: the roster of cards, and the prices of their upgrades.
 class CatsPanelUI : public TabPanel {

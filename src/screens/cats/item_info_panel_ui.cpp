@@ -1,15 +1,15 @@
 #include "screens/cats/item_info_panel_ui.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "platform/scene/scene_object.h"
 #include "platform/scene/template.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/adaptation/text_with_underlay.h"
 #include "screens/cats/cat_facts.h"
 #include "screens/cats/cats_info_panel_ui.h"
-#include "screens/text_with_underlay.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 void ItemInfoPanelUI::OnCreate() { Instance = this; }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/records/presentation_records.h"
+#include "screens/ui_panel.h"
+
 #include <array>
 #include <vector>
-
-#include "core/records.h"
-#include "screens/ui_panel.h"
 
 class Template;
 class Text;

@@ -1,10 +1,10 @@
 #include "screens/menu/bottom_panel.h"
 
-#include "core/cats_data.h"
+#include "core/audio/sounds.h"
+#include "core/data/cats_data.h"
+#include "core/data/level_data.h"
+#include "core/data/tutorial_data.h"
 #include "core/events_manager.h"
-#include "core/level_data.h"
-#include "core/sounds.h"
-#include "core/tutorial_data.h"
 #include "platform/scene/scene_object.h"
 #include "platform/timing/tween.h"
 #include "services/google_ad_mob_manager.h"
@@ -133,7 +133,7 @@ void BottomPanel::UpdateTalentTreeState() {
 void BottomPanel::UpdateBanner() {
     const auto& ads = GoogleAdMobManager::googleAdMobManager;
     if (!ads) return;
-    if (ads->HasBanner())
+    if (ads->_bannerView)
         BannerUp();
     else
         BannerDown();

@@ -1,8 +1,8 @@
 #include "screens/menu/collection_item.h"
 
-#include "core/cats_data.h"
+#include "core/audio/sounds.h"
+#include "core/data/cats_data.h"
 #include "core/events_manager.h"
-#include "core/sounds.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

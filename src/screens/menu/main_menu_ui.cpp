@@ -1,35 +1,30 @@
 #include "screens/menu/main_menu_ui.h"
 
-#include <algorithm>
-
-#include <fmt/format.h>
-
 #include "balance/level_difficulty_controller.h"
+#include "core/audio/sounds.h"
+#include "core/data/level_data.h"
+#include "core/data/tutorial_data.h"
 #include "core/events_manager.h"
 #include "core/instances.h"
-#include "core/level_data.h"
-#include "core/sounds.h"
-#include "core/tutorial_data.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
-#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int SelectableLevels = 5;
 constexpr int LastLevelWithChests = 9;
 
-enum class ChestState { NotEarned, Earned, Opened };
-
 struct StoredChest {
-    int (*read)(int level);
+    int (*state)(int level);
     void (*markOpened)(int level);
-
-    ChestState State(int level) const { return static_cast<ChestState>(read(level)); }
 };
 
 constexpr std::array StoredChests{StoredChest{LevelData::GetLevelClearance, LevelData::GetChestGift},
@@ -39,13 +34,13 @@ constexpr std::array StoredChests{StoredChest{LevelData::GetLevelClearance, Leve
 bool AnyChestWaits(int firstLevel, int lastLevel) {
     for (int level = firstLevel; level <= lastLevel; ++level)
         for (const StoredChest& chest : StoredChests)
-            if (chest.State(level) == ChestState::Earned) return true;
+            if (chest.state(level) == LevelData::ChestEarned) return true;
     return false;
 }
 
 /// Only leaving a battle stores the wave reached, so a win has to be told by the level it unlocked.
 bool NeedsGuidedBattle() {
-    return LevelData::Level() == 1 && LevelData::AvaibleLevel() == 1 && Preferences::GetInt("Wave", 1) < 2;
+    return LevelData::Level() == 1 && LevelData::AvaibleLevel() == 1 && LevelData::Wave() < 2;
 }
 
 }  // namespace
@@ -112,21 +107,22 @@ void MainMenuUI::UpdateChestsStatus(int level) {
 
 // The chests and dots serve every chapter, so each state sets all of them: nothing of the last one may stay.
 void MainMenuUI::UpdateChest(std::size_t chest, Image& image, const Sprite& earnedSprite, int level) {
-    const ChestState state = StoredChests[chest].State(level);
+    const int state = StoredChests[chest].state(level);
     switch (state) {
-        case ChestState::NotEarned: image.sprite = _emptyChestSprite; break;
-        case ChestState::Earned: image.sprite = earnedSprite; break;
-        case ChestState::Opened: image.sprite = _openedChest; break;
+        case LevelData::ChestNotEarned: image.sprite = _emptyChestSprite; break;
+        case LevelData::ChestEarned: image.sprite = earnedSprite; break;
+        case LevelData::ChestOpened: image.sprite = _openedChest; break;
         default: return;
     }
-    const bool waits = state == ChestState::Earned;
+    const bool waits = state == LevelData::ChestEarned;
     SceneObject& object = image.Object();
     Event<>& clicked = object.Get<Button>().Clicked;
     clicked.Clear();
-    if (waits) clicked.Add(this, [this, chest, &object, level] { OpenChest(chest, object.Position(), level); });
+    if (waits)
+        clicked.Add(this, [this, chest, &object, level] { OpenChest(chest, object.Position(), level); });
     object.Get<Animator>().SetTrigger(waits ? "Alert" : "Idle");
     object.Child(0).SetActive(waits);
-    UpdateDots(chest, state == ChestState::Opened);
+    UpdateDots(chest, state == LevelData::ChestOpened);
 }
 
 void MainMenuUI::UpdateDots(std::size_t chest, bool passed) {
@@ -147,4 +143,6 @@ void MainMenuUI::OpenChest(std::size_t chest, Vec2 position, int level) {
 
 bool MainMenuUI::IsAnyChestToGetBefore(int planetId) { return AnyChestWaits(1, planetId); }
 
-bool MainMenuUI::IsAnyChestToGetAfter(int planetId) { return AnyChestWaits(planetId + 2, LastLevelWithChests); }
+bool MainMenuUI::IsAnyChestToGetAfter(int planetId) {
+    return AnyChestWaits(planetId + 2, LastLevelWithChests);
+}

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
-#include "core/records.h"
+#include "core/records/presentation_records.h"
 #include "platform/render/sprite.h"
 #include "screens/menu/tab_panel.h"
+
+#include <array>
+#include <vector>
 
 class Image;
 class Text;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+class CatsPanelUI;
+class Image;
+
+struct RosterParts {
+    CatsPanelUI& panel;
+    /// It carries the card's button.
+    Image& archerCard;
+};
+
+RosterParts AddCatsRoster(SceneObject& layer);

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+void AddCollection(SceneObject& layer);
