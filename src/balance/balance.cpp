@@ -1,0 +1,23 @@
+#include "balance/balance.h"
+
+#include "balance/field.h"
+
+Balance LoadBalance(const std::filesystem::path& directory) {
+    const auto open = [&](std::string_view file) { return Field::Open(directory / file); };
+    Balance balance;
+    balance.levels = ReadLevels(open(LevelsFile));
+    balance.enemies = ReadEnemies(open(EnemiesFile));
+    balance.cats = ReadCats(open(CatsFile));
+    balance.difficulty = ReadDifficulty(open(DifficultyFile));
+    balance.rewards = ReadRewards(open(RewardsFile));
+    CheckBalance(balance);
+    return balance;
+}
+
+void CheckBalance(const Balance& balance) {
+    CheckLevels(balance.levels);
+    CheckEnemies(balance.enemies);
+    CheckCats(balance.cats);
+    CheckDifficulty(balance.difficulty);
+    CheckRewards(balance.rewards);
+}

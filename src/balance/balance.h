@@ -1,0 +1,24 @@
+#pragma once
+
+#include "balance/battle_tables.h"
+
+#include <filesystem>
+
+/// Every number that the game is tuned by: one member for each file in assets/balance.
+struct Balance {
+    std::vector<LevelInfo> levels;
+    std::vector<EnemyStatsInfo> enemies;
+    std::vector<SquadDataController::CatsStatsData> cats;
+    DifficultySettings difficulty;
+    LevelRewards rewards;
+};
+
+/// Reads and checks all files. Throws a `BalanceError` that names the file and the field at fault.
+Balance LoadBalance(const std::filesystem::path& directory);
+
+/// Throws a `BalanceError` for the first value that the game could not be played with.
+void CheckBalance(const Balance& balance);
+
+/// Rewrites the four files that the spreadsheet import feeds: levels, enemies, cats and difficulty.
+/// Throws a `BalanceError` when a file cannot be written, or, before touching any, when the check fails.
+void SaveImportedTables(const Balance& balance, const std::filesystem::path& directory);

@@ -1,0 +1,13 @@
+#include "content/game.h"
+
+#include "content/boot_scene.h"
+#include "content/game_play_scene.h"
+#include "core/startup/auto_initalizer.h"
+
+void LaunchGame(const Balance& balance) {
+    const SceneDefinition boot = BootScene();
+    Scenes::Register(boot);
+    Scenes::Register(GamePlayScene(balance));
+    AutoInitalizer::Init();
+    Scenes::Load(boot.name);
+}

@@ -1,0 +1,75 @@
+#include "content/game_play_scene.h"
+
+#include "content/core/click_marks.h"
+#include "content/core/speakers.h"
+#include "content/stage.h"
+#include "core/audio/sound_manager.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "screens/adaptation/screen_manager.h"
+#include "screens/menu/bottom_panel.h"
+#include "screens/menu/main_menu_ui.h"
+
+namespace {
+
+void Build(const Balance& balance) {
+    Stage stage = BuildStage(balance);
+    BuildSpeakers();
+    BuildClickMarks(stage);
+
+    // The battlefield.
+
+    // The grid and the squad.
+
+    // The battle's screens and the dialogs.
+
+    // The menu.
+
+    // The talent tree.
+
+    // The tutorials come last: they point at all of the above.
+}
+
+HookOrder CreationOrder() {
+    return InOrder<
+        // Everybody reaches everybody else through these two.
+        Instances, SoundManager,
+        // The new cat's announcement has to hear of the game's start before the attempt is counted.
+
+        // Resets the battle's silver, bonuses and tutorial step before anything reads them.
+        GameManager,
+        // The table makes its offer before the grid panel opens, and the save slot's tip looks at both.
+
+        // The grid's model comes before the cells that fill it.
+
+        EveryoneElse>();
+}
+
+HookOrder FirstFrameOrder() {
+    return InOrder<
+        // All that follows measures positions on the fitted canvas.
+        ScreenManager,
+        // Sets game time running before any panel pauses it.
+        GameManager,
+        // The menu selects a level at once, and the level manager has to be listening by then.
+        LevelManager, MainMenuUI,
+        // The grid and its panel stand ready before anything can start the game.
+
+        BottomPanel,
+        // The result panels, the other tutorial stages and all the rest subscribe here...
+        EveryoneElse
+        // ...because the first stage of the tutorial starts the game by itself.
+
+        // The talent tree's helpers listen for the tree, which is built last.
+
+        >();
+}
+
+}  // namespace
+
+SceneDefinition GamePlayScene(const Balance& balance) {
+    return {.name = GameManager::SceneName,
+            .build = [&balance] { Build(balance); },
+            .creationOrder = CreationOrder(),
+            .firstFrameOrder = FirstFrameOrder()};
+}
