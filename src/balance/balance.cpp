@@ -10,6 +10,7 @@ Balance LoadBalance(const std::filesystem::path& directory) {
     balance.cats = ReadCats(open(CatsFile));
     balance.difficulty = ReadDifficulty(open(DifficultyFile));
     balance.rewards = ReadRewards(open(RewardsFile));
+    balance.upgrades = ReadUpgrades(open(UpgradesFile));
     CheckBalance(balance);
     return balance;
 }
@@ -20,4 +21,5 @@ void CheckBalance(const Balance& balance) {
     CheckCats(balance.cats);
     CheckDifficulty(balance.difficulty);
     CheckRewards(balance.rewards);
+    CheckUpgrades(balance.upgrades);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/battle_tables.h"
+#include "balance/upgrade_prices.h"
 
 #include <filesystem>
 
@@ -11,6 +12,7 @@ struct Balance {
     std::vector<SquadDataController::CatsStatsData> cats;
     DifficultySettings difficulty;
     LevelRewards rewards;
+    UpgradePrices upgrades;
 };
 
 /// Reads and checks all files. Throws a `BalanceError` that names the file and the field at fault.

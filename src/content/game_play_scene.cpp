@@ -2,6 +2,7 @@
 
 #include "content/core/click_marks.h"
 #include "content/core/speakers.h"
+#include "content/menu/menus.h"
 #include "content/stage.h"
 #include "core/audio/sound_manager.h"
 #include "core/game_manager.h"
@@ -24,6 +25,9 @@ void Build(const Balance& balance) {
     // The battle's screens and the dialogs.
 
     // The menu.
+    std::vector<Ref<SceneObject>> sceneries;
+    for (int chapter = 0; chapter < 5; ++chapter) sceneries.emplace_back(Scenes::NewObject("Scenery"));
+    [[maybe_unused]] const MenuParts menus = BuildMenus(stage, sceneries);
 
     // The talent tree.
 

@@ -120,7 +120,7 @@ void AddDots(SceneObject& board, MainMenuUI& menu) {
         const bool underChest = index % MainMenuUI::DotsPerChest == 0;
         const float x = (static_cast<float>(index) / MainMenuUI::DotsPerChest - 1) * ChestSpacing;
         Image& dot =
-            Kit::Picture(board, menu._whiteDotSprite, Kit::FromTop(x, 250, Vec2{underChest ? 44 : 26}));
+            Kit::Picture(board, menu._whiteDotSprite, Kit::FromTop(x, 250, Vec2{underChest ? 44.0F : 26.0F}));
         if (underChest)
             Kit::Picture(dot.Object(), "icon_check", Rect::At({0, 6}, {76, 76})).Object().SetActive(false);
         menu._dotsImage[index] = dot;

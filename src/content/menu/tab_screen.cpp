@@ -48,7 +48,7 @@ void AddMenuBackdrop(SceneObject& parent) {
         const Rect place = Rect::At({static_cast<float>(tile) * Kit::Column.x, 0}, Kit::Column + Vec2{4, 0});
         Kit::Panel(backdrop, "menu_backdrop", place).Object().SetScale({tile % 2 == 0 ? 1 : -1, 1});
     }
-    for (const Vec2 shift : {Vec2{-1500, 90}, Vec2{0}, Vec2{1500, -70}})
+    for (const Vec2& shift : {Vec2{-1500, 90}, Vec2{0}, Vec2{1500, -70}})
         for (const Cloud& cloud : Clouds) AddCloud(backdrop, cloud, shift);
 }
 
