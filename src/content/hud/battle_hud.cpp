@@ -1,0 +1,126 @@
+#include "content/hud/battle_hud.h"
+
+#include "content/hud/offer_dialogs.h"
+#include "content/kit/motion.h"
+#include "content/kit/shine.h"
+#include "content/kit/widgets.h"
+#include "content/stage.h"
+#include "core/game_manager.h"
+#include "core/instances.h"
+#include "platform/ui/layouts.h"
+#include "screens/adaptation/text_with_underlay.h"
+#include "screens/dialogs/are_you_sure.h"
+#include "screens/hud/cooldown_containers.h"
+#include "screens/hud/game_play_panel_ui.h"
+
+using namespace Kit;
+
+namespace {
+
+constexpr float TrayTop = 2030;
+constexpr float ItemRow = 2106;
+/// The ultimates, with an offer at each end. The row ends just above the banner.
+constexpr float ButtonRow = 2220;
+constexpr float OfferX = 458;
+const Vec2 OfferSize{130, 136};
+
+TextWithUnderlay& AddWaveTitle(SceneObject& root) {
+    auto& title = Group(root, "WaveTitle", FromTop(-55, 125, {560, 110})).Add<TextWithUnderlay>();
+    title.text_2 = Label(title.Object(), "", Rect::Stretched(), 80, Palette::Ink);
+    title.text_1 = Label(title.Object(), "", Rect::Stretched(), 80);
+    title.offset = {0, 4};
+    title.OnValuesChanged();
+    PopInAfter(title.Object(), 0.1F);
+    return title;
+}
+
+/// The containers count in cells of up to 200, so each strip is drawn scaled down.
+SceneObject& AddStrip(SceneObject& root, std::string name, float y, Vec2 size, float scale) {
+    SceneObject& strip = Group(root, std::move(name), FromTop(0, y, size));
+    strip.SetScale(scale);
+    strip.Add<GridLayout>().alignsLastRow = true;
+    return strip;
+}
+
+void AddTray(SceneObject& root, Instances& hub) {
+    const Vec2 size{Column.x + 2 * Bleed.x, Column.y - TrayTop + Bleed.y};
+    Panel(root, "ui_tray", FromTop(0, TrayTop + size.y / 2, size));
+    Panel(root, "ui_slot", FromTop(0, ButtonRow, {764, 148}));
+
+    hub._itemCDPanel = AddStrip(root, "ItemCooldowns", ItemRow, {2120, 136}, 0.5F);
+    auto& items = hub._itemCDPanel->Add<ItemCoolDownContainerUI>();
+    items.width = 2120;
+    items.height = 136;
+    items.maxRows = 1;
+
+    hub._CoolDownPanel =
+        AddStrip(root, "Ultimates", ButtonRow, {CatsUltCooldownContainerUI::Width, 200}, 0.62F);
+    hub._CoolDownPanel->Add<CatsUltCooldownContainerUI>();
+}
+
+Image& AddAdMark(SceneObject& button) {
+    return Picture(button, "icon_ad", Rect::At({-14, -6}, {56, 56}, Anchor::TopRight));
+}
+
+void AddSpeedBoost(GamePlayPanelUI& panel, GameManager& game, AreYouSure2X& dialog) {
+    SceneObject& holder = Group(*panel._mainPanel, "SpeedHolder", FromTop(-OfferX, ButtonRow, OfferSize));
+    Button& button = PushButton(holder, "SpeedBoost", Rect::At({0, 0}, OfferSize),
+                                {.face = Face::Blue, .icon = "icon_speed"}, [&dialog] { dialog.Open(); });
+    panel._2xPivot = holder;
+    panel._2xSpeedIMG = AddAdMark(button.Object());
+
+    SceneObject& timer = HiddenGroup(holder, "BoostTimer", FromBottom(0, 16, {128, 46}));
+    Panel(timer, "ui_bar", Rect::Stretched(), Palette::Well);
+    game._timerFor2xText = Label(timer, "", Rect::Stretched({6, 0}), 34, Palette::PaleGold);
+    game._speedObj = holder;
+}
+
+Sprite HealFace(const std::string& share) {
+    return Sprite::Stack(
+        "heal_" + share, OfferSize,
+        {{.sprite = Sprite::Named("ui_button_green"), .size = OfferSize},
+         {.sprite = Sprite::Named("icon_heal"), .offset = {0, -20}, .scale = Vec2{0.66F}},
+         {.sprite = Sprite::Named("ui_heal_" + share), .offset = {0, 34}, .scale = Vec2{0.8F}}});
+}
+
+void AddHeal(GamePlayPanelUI& panel) {
+    panel._heal50 = HealFace("50");
+    panel._heal70 = HealFace("70");
+    SceneObject& button = HiddenGroup(*panel._mainPanel, "Heal", FromTop(OfferX, ButtonRow, OfferSize));
+    panel._heal50IMG = button.Add<Image>(panel._heal50);
+    MakeButton(*panel._heal50IMG, [&panel] { panel.UseHeal(); });
+    AddAdMark(button);
+    Animate(button, Pulse(button));
+}
+
+/// Stays hidden for as long as the offer grants nothing.
+void AddAutoUltimate(SceneObject& root, AreYouSureAutoUltimate& dialog) {
+    Button& button = PushButton(root, "AutoUltimate", FromTop(OfferX, 380, OfferSize),
+                                {.icon = "icon_ultimate"}, [&dialog] { dialog.Open(); });
+    button.Object().SetActive(false);
+    dialog._autoUltimate = button.Object();
+}
+
+}  // namespace
+
+Image& AddExperienceBar(SceneObject& layer) {
+    return Bar(layer, "Experience", FromTop(0, 220, {690, 48}), Palette::Experience, "icon_star");
+}
+
+void BuildBattleHud(Stage& stage, const OfferDialogs& dialogs) {
+    auto& panel = Group(stage.hud, "GamePlayPanel").Add<GamePlayPanelUI>();
+    // The base's bars share this layer and lie over the tray's edge.
+    panel.Object().SetSiblingIndex(0);
+    SceneObject& root = HiddenGroup(panel.Object(), "BattleHud");
+    panel._mainPanel = root;
+    panel._levelText = AddWaveTitle(root);
+    panel._xpFillBar = AddExperienceBar(root);
+    panel._xpFillBar->fill = 0;
+    // Gold is not spent in battle, so this one is never shown.
+    panel._moneyText = Label(HiddenGroup(root, "Money"), "", FromTop(390, 310, {250, 70}), 52);
+
+    AddTray(root, stage.hub);
+    AddSpeedBoost(panel, *stage.hub._GameManager, dialogs.speedBoost);
+    AddHeal(panel);
+    AddAutoUltimate(root, dialogs.autoUltimate);
+}
