@@ -10,6 +10,7 @@ Balance LoadBalance(const std::filesystem::path& directory) {
     balance.cats = ReadCats(open(CatsFile));
     balance.difficulty = ReadDifficulty(open(DifficultyFile));
     balance.rewards = ReadRewards(open(RewardsFile));
+    balance.cards = ReadCards(open(CardsFile));
     balance.upgrades = ReadUpgrades(open(UpgradesFile));
     CheckBalance(balance);
     return balance;
@@ -21,5 +22,6 @@ void CheckBalance(const Balance& balance) {
     CheckCats(balance.cats);
     CheckDifficulty(balance.difficulty);
     CheckRewards(balance.rewards);
+    CheckCards(balance.cards);
     CheckUpgrades(balance.upgrades);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/battle_tables.h"
+#include "balance/card_tables.h"
 #include "balance/upgrade_prices.h"
 
 #include <filesystem>
@@ -12,6 +13,7 @@ struct Balance {
     std::vector<SquadDataController::CatsStatsData> cats;
     DifficultySettings difficulty;
     LevelRewards rewards;
+    CardSettings cards;
     UpgradePrices upgrades;
 };
 

@@ -3,6 +3,7 @@
 #include "content/core/click_marks.h"
 #include "content/core/speakers.h"
 #include "content/menu/menus.h"
+#include "content/hud/hud.h"
 #include "content/stage.h"
 #include "core/audio/sound_manager.h"
 #include "core/game_manager.h"
@@ -23,6 +24,7 @@ void Build(const Balance& balance) {
     // The grid and the squad.
 
     // The battle's screens and the dialogs.
+    BuildHud(stage);
 
     // The menu.
     std::vector<Ref<SceneObject>> sceneries;

@@ -111,8 +111,8 @@ SceneObject& AddFullBar(SceneObject& root) {
 
 void BuildCardsOffer(Stage& stage) {
     auto& panel = Group(stage.offers, "CardsPanel").Add<CardsPanel>();
-    panel._cardsCategoryChanceInfo = stage.balance.cards.chances;
-    for (const CardInfo& card : stage.balance.cards.deck) panel._cardsInfo.push_back(WithFace(card));
+    panel._cardsCategoryChanceInfo = stage.balance.cards.Chances;
+    for (const CardInfo& card : stage.balance.cards.Cards) panel._cardsInfo.push_back(WithFace(card));
 
     SceneObject& root = HiddenGroup(panel.Object(), "CardsOffer");
     panel._mainPanel = root;

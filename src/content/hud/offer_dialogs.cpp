@@ -10,6 +10,8 @@
 #include "screens/dialogs/status_panels.h"
 #include "screens/dialogs/to_get_panel_ui.h"
 
+#include <algorithm>
+
 using namespace Kit;
 
 namespace {
