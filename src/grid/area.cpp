@@ -3,13 +3,13 @@
 std::vector<Vec2i> CellsOf(AreaView area, Vec2i start) {
     std::vector<Vec2i> cells;
     cells.reserve(area.size());
-    for (const Vec2i offset : area) cells.push_back(start + offset);
+    for (const Vec2i& offset : area) cells.push_back(start + offset);
     return cells;
 }
 
 Vec2i ExtentOf(AreaView area) {
     Vec2i furthest{0};
-    for (const Vec2i offset : area) furthest = glm::max(furthest, offset);
+    for (const Vec2i& offset : area) furthest = glm::max(furthest, offset);
     return furthest + 1;
 }
 

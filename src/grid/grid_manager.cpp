@@ -50,7 +50,7 @@ void GridManager::AddInitialCells() {
 void GridManager::SetCell(int x, int y, Cell& cell) { _cells[{x, y}] = cell; }
 
 void GridManager::MakeCellsAvaible(AreaView area, Vec2i start, CellState state) {
-    for (const Vec2i offset : area) _cellAvaible[start + offset] = state;
+    for (const Vec2i& offset : area) _cellAvaible[start + offset] = state;
 }
 
 void GridManager::MakeCellsLocked(const Item& piece) {
@@ -59,14 +59,14 @@ void GridManager::MakeCellsLocked(const Item& piece) {
 
 void GridManager::MakeCellsAvaibleIntersectedWithGrid() {
     for (int pass = 0; pass < JoiningPasses; ++pass)
-        for (const Vec2i cell : AllCells())
+        for (const Vec2i& cell : AllCells())
             if (IsIn(cell, CellState::Pending) && TouchesMainGrid(cell)) _cellAvaible[cell] = CellState::Main;
 }
 
 GridGrowth GridManager::GetGridAvaibleCellsSize() const {
     Vec2i min = StartBlockMin;
     Vec2i max = StartBlockMax;
-    for (const Vec2i cell : AllCells()) {
+    for (const Vec2i& cell : AllCells()) {
         if (!IsIn(cell, CellState::Main)) continue;
         min = glm::min(min, cell);
         max = glm::max(max, cell);
@@ -135,7 +135,7 @@ bool GridManager::CanPlaceItem(const Item& item, Vec2& position) const {
 
     const Camera& camera = *Camera::Main();
     Vec2 sum{0};
-    for (const Vec2i cell : CellsOf(area, *start))
+    for (const Vec2i& cell : CellsOf(area, *start))
         sum += camera.WorldToScreen(_cells[cell]->Object().Position());
     position = camera.ScreenToWorld(sum / static_cast<float>(area.size()) + CellSize / 2);
     return true;
@@ -151,21 +151,21 @@ Item* GridManager::ItemAt(Vec2i cell) const { return IsInMatrix(cell) ? _items[c
 
 std::vector<Item*> GridManager::Cats() const {
     std::vector<Item*> cats;
-    for (const Vec2i cell : AllCells())
+    for (const Vec2i& cell : AllCells())
         if (Item* cat = ItemAt(cell); cat != nullptr && std::ranges::count(cats, cat) == 0)
             cats.push_back(cat);
     return cats;
 }
 
 void GridManager::OccupyArea(Item& item) {
-    for (const Vec2i cell : item.GetOccupiedArea()) {
+    for (const Vec2i& cell : item.GetOccupiedArea()) {
         if (Item* other = ItemAt(cell); other != nullptr && other != &item) other->MoveToTable();
         _items[cell] = item;
     }
 }
 
 void GridManager::ClearArea(const Item& item) {
-    for (const Vec2i cell : item.GetOccupiedArea()) _items[cell] = nullptr;
+    for (const Vec2i& cell : item.GetOccupiedArea()) _items[cell] = nullptr;
 }
 
 Item* GridManager::GetMaxLevelItemOnGrid() const {

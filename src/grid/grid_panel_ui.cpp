@@ -40,7 +40,7 @@ bool IsMain(Vec2i cell) { return Grid().IsPointWithMainGrid(cell.x, cell.y); }
 std::vector<const Item*> DisplacedBy(const Item& cat, Vec2i start) {
     std::vector<const Item*> displaced;
     if (Grid().CheckCanMerge(cat, start)) return displaced;
-    for (const Vec2i cell : CellsOf(cat.GetArea(), start)) {
+    for (const Vec2i& cell : CellsOf(cat.GetArea(), start)) {
         const Item* other = Grid().GetItem(cell.x, cell.y);
         if (other != nullptr && std::ranges::count(displaced, other) == 0) displaced.push_back(other);
     }
@@ -127,11 +127,11 @@ void GridPanelUI::GlideBoard(Vec2 cellsPosition, float boardHeight, Vec2 boardSi
 }
 
 void GridPanelUI::HideLockedCells() const {
-    for (const Vec2i cell : AllCells()) FadeCell(cell, IsMain(cell) ? 1 : 0, 0);
+    for (const Vec2i& cell : AllCells()) FadeCell(cell, IsMain(cell) ? 1 : 0, 0);
 }
 
 void GridPanelUI::ShowAvaibleCells() const {
-    for (const Vec2i cell : AllCells()) {
+    for (const Vec2i& cell : AllCells()) {
         if (IsLocked(cell))
             FadeCell(cell, LockedCellAlpha, 1);
         else
@@ -154,7 +154,7 @@ void GridPanelUI::Paint(Vec2i cell, Color color) const {
 }
 
 void GridPanelUI::ClearColorOfGrid(float minimumAlpha) const {
-    for (const Vec2i cell : AllCells())
+    for (const Vec2i& cell : AllCells())
         Paint(cell, (Grid().IsThereItem(cell) ? Taken : Free).WithAlpha(IsLocked(cell) ? minimumAlpha : 1));
 }
 
@@ -162,14 +162,14 @@ void GridPanelUI::ShowOccupyAreaOfCell(const Item& piece, Vec2i start) const {
     const bool placeable =
         Grid().IsAreaForCellAvaible(piece, start) && Grid().IsCellWithMainGrid(piece.GetArea(), start);
     ClearColorOfGrid(LockedCellAlpha);
-    for (const Vec2i cell : CellsOf(piece.GetArea(), start))
+    for (const Vec2i& cell : CellsOf(piece.GetArea(), start))
         Paint(cell, (placeable ? Allowed : Refused).WithAlpha(PiecePreviewAlpha));
 }
 
 void GridPanelUI::ShowOccupyArea(const Item& cat, Vec2i start) const {
     const bool placeable = Grid().FitsCat(cat.GetArea(), start);
     ClearColorOfGrid(0);
-    for (const Vec2i cell : CellsOf(cat.GetArea(), start))
+    for (const Vec2i& cell : CellsOf(cat.GetArea(), start))
         if (IsMain(cell)) Paint(cell, placeable ? Allowed : Refused);
 
     const std::vector<const Item*> displaced = DisplacedBy(cat, start);

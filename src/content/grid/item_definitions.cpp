@@ -58,7 +58,7 @@ ItemDefinition Fighter(ItemType type, const Shape& shape) {
 
 ItemDefinition Piece(ItemCategoryType category, ItemType type, const Shape& shape) {
     std::vector<SpriteLayer> tiles;
-    for (const Vec2i cell : shape.cells) {
+    for (const Vec2i& cell : shape.cells) {
         const Vec2 place = (Vec2{cell} + 0.5F) * CellSize - SizeOf(shape) / 2.0F;
         tiles.push_back({.sprite = Sprite::Named("ui_grid_piece"), .offset = {place.x, -place.y}});
     }
