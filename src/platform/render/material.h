@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/color.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -8,6 +10,8 @@
 /// light stands that far across each of them.
 class Material {
 public:
+    Color color;
+
     void SetFloat(std::string name, float value) { _floats[std::move(name)] = value; }
 
     float GetFloat(std::string_view name) const {

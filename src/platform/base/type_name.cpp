@@ -1,0 +1,12 @@
+#include "platform/base/type_name.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> readable{
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free};
+    return readable ? readable.get() : type.name();
+}
