@@ -12,6 +12,7 @@ Balance LoadBalance(const std::filesystem::path& directory) {
     balance.rewards = ReadRewards(open(RewardsFile));
     balance.cards = ReadCards(open(CardsFile));
     balance.upgrades = ReadUpgrades(open(UpgradesFile));
+    balance.talents = ReadTalents(open(TalentsFile));
     CheckBalance(balance);
     return balance;
 }
@@ -24,4 +25,5 @@ void CheckBalance(const Balance& balance) {
     CheckRewards(balance.rewards);
     CheckCards(balance.cards);
     CheckUpgrades(balance.upgrades);
+    CheckTalents(balance.talents);
 }

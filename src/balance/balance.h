@@ -2,6 +2,7 @@
 
 #include "balance/battle_tables.h"
 #include "balance/card_tables.h"
+#include "balance/talent_tables.h"
 #include "balance/upgrade_prices.h"
 
 #include <filesystem>
@@ -15,6 +16,7 @@ struct Balance {
     LevelRewards rewards;
     CardSettings cards;
     UpgradePrices upgrades;
+    TalentSettings talents;
 };
 
 /// Reads and checks all files. Throws a `BalanceError` that names the file and the field at fault.

@@ -2,15 +2,20 @@
 
 #include "content/core/click_marks.h"
 #include "content/core/speakers.h"
-#include "content/menu/menus.h"
 #include "content/hud/hud.h"
+#include "content/menu/menus.h"
 #include "content/stage.h"
+#include "content/talents/talent_tree.h"
 #include "core/audio/sound_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "screens/adaptation/screen_manager.h"
 #include "screens/menu/bottom_panel.h"
 #include "screens/menu/main_menu_ui.h"
+#include "skill_tree/bg_fill.h"
+#include "skill_tree/branches_manager.h"
+#include "skill_tree/level_gates.h"
+#include "skill_tree/scroll_helper.h"
 
 namespace {
 
@@ -29,9 +34,10 @@ void Build(const Balance& balance) {
     // The menu.
     std::vector<Ref<SceneObject>> sceneries;
     for (int chapter = 0; chapter < 5; ++chapter) sceneries.emplace_back(Scenes::NewObject("Scenery"));
-    [[maybe_unused]] const MenuParts menus = BuildMenus(stage, sceneries);
+    const MenuParts menus = BuildMenus(stage, sceneries);
 
     // The talent tree.
+    BuildTalentTree(stage, menus.talentTreeArea);
 
     // The tutorials come last: they point at all of the above.
 }
@@ -63,12 +69,12 @@ HookOrder FirstFrameOrder() {
 
         BottomPanel,
         // The result panels, the other tutorial stages and all the rest subscribe here...
-        EveryoneElse
+        EveryoneElse,
         // ...because the first stage of the tutorial starts the game by itself.
 
         // The talent tree's helpers listen for the tree, which is built last.
-
-        >();
+        SkillTree::UnlockConditions::Level::LevelConditionManager, SkillTree::UI::ScrollHelper,
+        SkillTree::UI::BgFill, SkillTree::BranchesManager>();
 }
 
 }  // namespace

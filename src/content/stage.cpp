@@ -86,6 +86,7 @@ Stage BuildStage(const Balance& balance) {
     const Stage stage{.balance = balance,
                       .hub = BuildManagers(managers, balance),
                       .managers = managers,
+                      .talentStats = std::make_shared<Core::SkillTree::SkillTreeStats>(),
                       .menu = Kit::Group(column, "MenuBand"),
                       .bottomBar = Kit::Group(column, "BottomBarBand"),
                       .hud = Kit::Group(column, "HudBand"),

@@ -3,6 +3,9 @@
 #include "balance/balance.h"
 #include "core/instances.h"
 #include "platform/scene/scene_object.h"
+#include "skill_tree/skill_tree_stats.h"
+
+#include <memory>
 
 /// The battle scene while it is being built: what each area's builder hangs its objects on.
 struct Stage {
@@ -11,6 +14,8 @@ struct Stage {
     Instances& hub;
     /// A home for behaviours that have no look.
     SceneObject& managers;
+    /// The talent tree keeps and fills them; the base reads them.
+    std::shared_ptr<Core::SkillTree::SkillTreeStats> talentStats;
 
     // The bands of the interface, back to front. Each is the size of `Kit::Column`.
 
