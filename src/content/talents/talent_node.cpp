@@ -1,9 +1,9 @@
 #include "content/talents/talent_node.h"
 
 #include "content/kit/motion.h"
+#include "content/kit/shine.h"
 #include "content/kit/widgets.h"
 #include "core/audio/sounds.h"
-#include "platform/render/particles.h"
 #include "platform/timing/tween.h"
 #include "skill_tree/node_lock.h"
 #include "skill_tree/node_popup.h"
@@ -126,28 +126,6 @@ void AddPopup(const NodeParts& parts) {
     parts.node.Popup = popup;
 }
 
-SceneObject& AddStarBurst(SceneObject& root) {
-    SceneObject& burst = Kit::HiddenGroup(root, "Star burst");
-    const ParticleStyle ring{.sprite = Sprite::Named("fx_ring"),
-                             .burst = 1,
-                             .life = {0.45F},
-                             .size = {520},
-                             .sizeOverLife = Curve::Ramp(0.3F, 1, Ease::OutQuad),
-                             .alphaOverLife = Curve::Ramp(1, 0),
-                             .colors = {Palette::PaleGold}};
-    const ParticleStyle stars{.sprite = Sprite::Named("fx_star"),
-                              .burst = 16,
-                              .life = {0.6F, 1},
-                              .speed = {500, 1000},
-                              .gravity = {0, -700},
-                              .drag = 2.5F,
-                              .size = {36, 70},
-                              .spin = {-300, 300},
-                              .colors = {Palette::Gold, Palette::PaleGold, Palette::White}};
-    for (const ParticleStyle& style : {ring, stars}) burst.Add<Particles>(style).playsWhenShown = true;
-    return burst;
-}
-
 void Celebrate(TreeNode& node) {
     Sounds::Play(SoundTypes::Upgrade, VolumeLevels::Medium);
     SceneObject& face = node.GetInfoHolder().ParentImage->Object();
@@ -174,7 +152,9 @@ void AddTalentNode(SceneObject& row, NodeShape shape) {
 
     root.Add<Level::LevelCondition>();
     if (shape == NodeShape::Side) root.Add<SideNodesCondition>();
-    root.Add<ParticleUnlockCondition>().Particle = AddStarBurst(root);
+    SceneObject& stars = Kit::StarBurst(root, Rect::Stretched(), 320);
+    stars.SetActive(false);
+    root.Add<ParticleUnlockCondition>().Particle = stars;
     parts.info.DataHolder = root.Add<Application::StatApplier>();
     parts.node.Lock = std::make_shared<TreeNodeLock::ImageLock>();
     parts.node.OnNodeUnlocked.Add(&root, [&node = parts.node] { Celebrate(node); });
