@@ -13,6 +13,7 @@ Balance LoadBalance(const std::filesystem::path& directory) {
     balance.cards = ReadCards(open(CardsFile));
     balance.upgrades = ReadUpgrades(open(UpgradesFile));
     balance.talents = ReadTalents(open(TalentsFile));
+    balance.offers = ReadOffers(open(OffersFile));
     CheckBalance(balance);
     return balance;
 }
@@ -26,4 +27,5 @@ void CheckBalance(const Balance& balance) {
     CheckCards(balance.cards);
     CheckUpgrades(balance.upgrades);
     CheckTalents(balance.talents);
+    CheckOffers(balance.offers);
 }

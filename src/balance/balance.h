@@ -2,6 +2,7 @@
 
 #include "balance/battle_tables.h"
 #include "balance/card_tables.h"
+#include "balance/offer_chances.h"
 #include "balance/talent_tables.h"
 #include "balance/upgrade_prices.h"
 
@@ -17,6 +18,7 @@ struct Balance {
     CardSettings cards;
     UpgradePrices upgrades;
     TalentSettings talents;
+    OfferChances offers;
 };
 
 /// Reads and checks all files. Throws a `BalanceError` that names the file and the field at fault.

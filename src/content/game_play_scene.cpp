@@ -2,6 +2,7 @@
 
 #include "content/core/click_marks.h"
 #include "content/core/speakers.h"
+#include "content/grid/grid_screen.h"
 #include "content/hud/hud.h"
 #include "content/menu/menus.h"
 #include "content/stage.h"
@@ -9,6 +10,10 @@
 #include "core/audio/sound_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "grid/grid_creator.h"
+#include "grid/grid_manager.h"
+#include "grid/grid_panel_ui.h"
+#include "grid/table_controller.h"
 #include "screens/adaptation/screen_manager.h"
 #include "screens/menu/bottom_panel.h"
 #include "screens/menu/main_menu_ui.h"
@@ -27,6 +32,7 @@ void Build(const Balance& balance) {
     // The battlefield.
 
     // The grid and the squad.
+    [[maybe_unused]] const GridParts grid = BuildGridScreen(stage);
 
     // The battle's screens and the dialogs.
     BuildHud(stage);
@@ -51,8 +57,9 @@ HookOrder CreationOrder() {
         // Resets the battle's silver, bonuses and tutorial step before anything reads them.
         GameManager,
         // The table makes its offer before the grid panel opens, and the save slot's tip looks at both.
-
+        TableController, GridPanelUI,
         // The grid's model comes before the cells that fill it.
+        GridManager, GridCreator,
 
         EveryoneElse>();
 }
@@ -66,6 +73,7 @@ HookOrder FirstFrameOrder() {
         // The menu selects a level at once, and the level manager has to be listening by then.
         LevelManager, MainMenuUI,
         // The grid and its panel stand ready before anything can start the game.
+        GridManager, GridPanelUI,
 
         BottomPanel,
         // The result panels, the other tutorial stages and all the rest subscribe here...
