@@ -8,6 +8,7 @@ class Text;
 class GameManager : public Behaviour {
 public:
     static constexpr auto SceneName = "GamePlay";
+    static constexpr int FrameRate = 60;
 
     bool DisableTutorial = false;
     Ref<SceneObject> _speedObj;
@@ -26,7 +27,4 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
-
-private:
-    void Subscribe();
 };

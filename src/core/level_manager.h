@@ -26,7 +26,7 @@ public:
     /// The running wave or, between waves, the coming one.
     int CurrentWaveNumber() const { return _currentWaveNumber; }
     /// The current wave number, and how many waves the level has.
-    std::pair<int, int> GetWaveAmount() const;
+    std::pair<int, int> GetWaveAmount() const { return {_currentWaveNumber, WaveCount()}; }
     const LevelInfo& GetLevelInfo() const { return levelInfo; }
     void SetSpawnArea(float min, float max);
     /// The share per enemy at which the current wave would fill the experience bar 1.3 times.
@@ -42,10 +42,12 @@ protected:
     bool RunsInEditor() const override { return true; }
 
 private:
+    int WaveCount() const { return static_cast<int>(levelInfo.WaveInfos.size()); }
     void ChooseLevel();
     void StopSpawner();
     Sequence RunWave(int waveNumber);
-    Sequence SpawnGroup(EnemySpawnInfo group, float waveScalingFactor, int waveNumber);
+    /// `RunWave` keeps the two records alive while it waits for this.
+    Sequence SpawnGroup(const EnemySpawnInfo& group, const WaveInfo& wave, int waveNumber);
     Sequence CloseWave(int waveNumber, float silver);
 
     float _spawnAreaMin = 0;

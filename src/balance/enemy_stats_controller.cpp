@@ -1,0 +1,10 @@
+#include "balance/enemy_stats_controller.h"
+
+#include "core/records/lookup.h"
+#include "platform/scene/scenes.h"
+
+void EnemyStatsController::OnCreate() {
+    if (!Scenes::IsPlaying()) return;
+    _enemyStatsInfoMap = IndexByType(_enemyStatsInfoList);
+    _enemyTemplatesMap = IndexByType(_listOfEnemyTemplateInfos);
+}

@@ -1,0 +1,23 @@
+#include "balance/squad_data_controller.h"
+
+#include "core/records/lookup.h"
+#include "platform/scene/scenes.h"
+
+namespace {
+
+constexpr float DefaultUltimateMultiplier = 1;
+constexpr float DefaultUltimateCooldown = 10;
+
+}  // namespace
+
+void SquadDataController::OnCreate() {
+    if (Scenes::IsPlaying()) _catStatsMap = IndexByType(_listofCatData);
+}
+
+float SquadDataController::GetCatUltDamageMultiplier(ItemType type) const {
+    return _catStatsMap.contains(type) ? StatsOf(type).ultDmgMult : DefaultUltimateMultiplier;
+}
+
+Vec2 SquadDataController::GetCatUltimateCooldown(ItemType type) const {
+    return _catStatsMap.contains(type) ? StatsOf(type).ultCoolDwn : Vec2{DefaultUltimateCooldown};
+}
