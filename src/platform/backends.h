@@ -7,6 +7,7 @@ class AnalyticsService;
 class AudioDevice;
 class HttpClient;
 class SaveFile;
+class SceneStore;
 class SocialService;
 
 struct Device {
@@ -32,6 +33,8 @@ struct Backends {
     std::uint32_t seed = 0;
     /// False is edit mode.
     bool isPlaying = true;
+    /// Null saves nothing in edit mode.
+    SceneStore* sceneStore = nullptr;
 };
 
 /// The running engine's back ends.
