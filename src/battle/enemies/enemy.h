@@ -87,6 +87,7 @@ private:
     void ShowDamageNumber(float value) const;
     void Die();
     void DestroyOnRevive();
+    void Leave();
 
     Ref<SceneObject> _rotator;
     Ref<Animator> _animator;

@@ -15,8 +15,6 @@ public:
     void ChangeAnimationSpeed(float value);
 
 protected:
-    Ranged() = default;
-
     /// A shown clone of `missile` at the attack point.
     SceneObject& Launch(const Template& missile) const;
     Projectile& Shoot(const Template& shot, IDamageableEnemy& target, float damage, bool knockback = false,

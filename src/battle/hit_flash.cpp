@@ -1,0 +1,28 @@
+#include "battle/hit_flash.h"
+
+#include "platform/render/sprite_view.h"
+
+namespace {
+
+constexpr float RiseSeconds = 0.1F;
+
+}  // namespace
+
+void HitFlash::Play() {
+    _pendingEnd.Kill();
+    GlideTo(1, RiseSeconds);
+    _pendingEnd = Tween::After(*this, _holdSeconds, [this] { GlideTo(0, _fadeSeconds); });
+}
+
+void HitFlash::Stop() const {
+    _pendingEnd.Kill();
+    _glide.Kill();
+}
+
+void HitFlash::GlideTo(float redness, float seconds) {
+    _glide.Kill();
+    _glide = Tween::Value(*this, _redness, redness, seconds, [this](float value) {
+        _redness = value;
+        for (const auto& sprite : _sprites) sprite->color = {1, 1 - value, 1 - value, sprite->color.a};
+    });
+}
