@@ -8,6 +8,7 @@ Balance LoadBalance(const std::filesystem::path& directory) {
     balance.levels = ReadLevels(open(LevelsFile));
     balance.enemies = ReadEnemies(open(EnemiesFile));
     balance.cats = ReadCats(open(CatsFile));
+    balance.heroes = ReadHeroes(open(HeroesFile));
     balance.difficulty = ReadDifficulty(open(DifficultyFile));
     balance.rewards = ReadRewards(open(RewardsFile));
     balance.cards = ReadCards(open(CardsFile));
@@ -22,6 +23,7 @@ void CheckBalance(const Balance& balance) {
     CheckLevels(balance.levels);
     CheckEnemies(balance.enemies);
     CheckCats(balance.cats);
+    CheckHeroes(balance.heroes);
     CheckDifficulty(balance.difficulty);
     CheckRewards(balance.rewards);
     CheckCards(balance.cards);

@@ -2,6 +2,7 @@
 
 #include "balance/battle_tables.h"
 #include "balance/card_tables.h"
+#include "balance/hero_tables.h"
 #include "balance/offer_chances.h"
 #include "balance/talent_tables.h"
 #include "balance/upgrade_prices.h"
@@ -13,6 +14,7 @@ struct Balance {
     std::vector<LevelInfo> levels;
     std::vector<EnemyStatsInfo> enemies;
     std::vector<SquadDataController::CatsStatsData> cats;
+    HeroTables heroes;
     DifficultySettings difficulty;
     LevelRewards rewards;
     CardSettings cards;

@@ -1,5 +1,6 @@
 #include "content/game_play_scene.h"
 
+#include "content/battle/battlefield.h"
 #include "content/core/click_marks.h"
 #include "content/core/speakers.h"
 #include "content/grid/grid_screen.h"
@@ -30,6 +31,7 @@ void Build(const Balance& balance) {
     BuildClickMarks(stage);
 
     // The battlefield.
+    const auto sceneries = BuildBattlefield(stage);
 
     // The grid and the squad.
     [[maybe_unused]] const GridParts grid = BuildGridScreen(stage);
@@ -38,8 +40,6 @@ void Build(const Balance& balance) {
     BuildHud(stage);
 
     // The menu.
-    std::vector<Ref<SceneObject>> sceneries;
-    for (int chapter = 0; chapter < 5; ++chapter) sceneries.emplace_back(Scenes::NewObject("Scenery"));
     const MenuParts menus = BuildMenus(stage, sceneries);
 
     // The talent tree.

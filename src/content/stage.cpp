@@ -11,8 +11,8 @@
 
 namespace {
 
-/// Just above the column's top edge.
-constexpr float SpawnHeight = 5.3F;
+/// Where the road leaves the forest, below the experience bar and in view on every screen.
+constexpr float SpawnHeight = 3.3F;
 /// The road is 700 art units wide; this keeps a figure's shoulders on it.
 constexpr float SpawnWidth = 2.5F;
 /// A landscape canvas is 1080 high, and has to hold the whole column.

@@ -4,6 +4,8 @@
 #include "battle/hit_flash.h"
 #include "platform/scene/behaviour.h"
 
+#include <memory>
+
 class Image;
 class Particles;
 class TextWithUnderlay;
@@ -27,7 +29,7 @@ public:
     Ref<Particles> _reviveParticleHealth;
     Ref<Particles> _healParticle;
     Ref<Particles> _damage;
-    const Core::SkillTree::SkillTreeStats* _talentTreeStats = nullptr;
+    std::shared_ptr<const Core::SkillTree::SkillTreeStats> _talentTreeStats;
 
     float FullHealth = 0;
     /// Falls below 0 on the last hit.

@@ -12,7 +12,6 @@
 inline constexpr int CapeLevel = 2;
 inline constexpr int GoldLevel = 3;
 inline constexpr int CrownLevel = 4;
-inline constexpr int TopCatLevel = 4;
 
 /// Every part of a cat, of the keeper and of an enemy is drawn in a box of this size.
 inline const Vec2 FigureBox{320, 320};

@@ -1,5 +1,7 @@
 #include "content/grid/grid_screen.h"
 
+#include "content/battle/formations.h"
+#include "content/battle/hero_templates.h"
 #include "content/grid/board.h"
 #include "content/grid/item_definitions.h"
 #include "content/grid/item_motion.h"
@@ -80,6 +82,8 @@ GridParts BuildGridScreen(Stage& stage) {
     hub._GridPanelUI = panel;
     hub._InputManager = stage.managers.Add<InputManager>();
     hub._SquadCreator = stage.managers.Add<SquadCreator>();
+    hub._SquadCreator->_properties = HeroTemplates(stage.balance);
+    hub._SquadCreator->_positions = BuildFormations();
     hub._TableController = AddTableController(stage.managers, stage.balance.offers);
 
     SceneObject& screen = Kit::HiddenGroup(stage.grid, "GridScreen");

@@ -78,7 +78,7 @@ void AddCollection(SceneObject& layer) {
     for (const CatLook& cat : CatLooks()) {
         SceneObject& row = Kit::Group(page, CatName(cat.type) + " row", Kit::FromTop(0, y, {950, RowHeight}));
         Kit::Label(row, CatName(cat.type), Kit::FromTop(0, 34, {600, 60}), 44);
-        for (int level = 1; level <= TopCatLevel; ++level) AddCell(row, cat.type, level);
+        for (int level = 1; level <= MaxCatLevel; ++level) AddCell(row, cat.type, level);
         y += RowHeight;
     }
 }

@@ -66,7 +66,7 @@ void AddItemInfo(SceneObject& layer) {
         figures.emplace_back(AddLevelCard(dialog.sheet, info, column));
     for (const CatLook& cat : CatLooks()) {
         ItemInfo entry{.Type = cat.type, .Visual = figures, .Name = CatName(cat.type)};
-        for (int level = 1; level <= TopCatLevel; ++level)
+        for (int level = 1; level <= MaxCatLevel; ++level)
             entry.VisualSprites.push_back(CatFigure(cat.type, level));
         info._catsInfo.push_back(std::move(entry));
     }

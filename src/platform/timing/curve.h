@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, OutBack, OutBounce, Step };
@@ -20,6 +21,7 @@ public:
 
     Curve() = default;
     Curve(std::initializer_list<Key> keys) : _keys(keys) {}
+    explicit Curve(std::vector<Key> keys) : _keys(std::move(keys)) {}
 
     static Curve Constant(float value) { return {{0, value}}; }
     /// From `from` at time 0 to `to` at time 1.

@@ -1,0 +1,123 @@
+#include "content/battle/enemy_rig.h"
+
+#include "content/cats/cat_looks.h"
+#include "content/kit/joint.h"
+#include "content/kit/motion.h"
+#include "platform/base/random.h"
+#include "platform/timing/tween.h"
+
+namespace {
+
+using enum Property;
+
+constexpr float WoundUp = 0.35F;
+constexpr float Struck = 0.45F;
+
+Curve Blow(float rest, float woundUp, float struck) {
+    return {{0, rest}, {WoundUp, woundUp}, {Struck, struck, Ease::InQuad}, {0.8F, rest}};
+}
+
+/// Between `low` and `high`, `times` over in one clip.
+Curve Beat(float low, float high, int times) {
+    std::vector<Curve::Key> keys;
+    for (int i = 0; i <= times * 2; ++i)
+        keys.push_back({static_cast<float>(i) / static_cast<float>(times * 2), i % 2 == 0 ? low : high});
+    return Curve{std::move(keys)};
+}
+
+bool IsAirborne(Gait gait) { return gait == Gait::Fly || gait == Gait::Float; }
+
+float StrideSeconds(const EnemyLook& look) {
+    const float seconds = IsAirborne(look.gait) ? 1.2F : look.gait == Gait::Heavy ? 0.8F : 0.52F;
+    return look.IsMini() ? seconds / 1.4F : seconds;
+}
+
+SceneObject& AddPart(const Kit::Joint& figure, const EnemyPart& part, const EnemyLook& look) {
+    const Vec2 place{part.mirrored ? FigureBox.x - part.pivot.x : part.pivot.x, part.pivot.y};
+    const float side = part.mirrored ? -1 : 1;
+    const Kit::Joint joint{figure.Limb(std::string{part.drawing}, place).object, part.pivot};
+    joint.object.SetScale(Vec2{side, 1} * (part.limb == Limb::Head && look.IsMini() ? 1.15F : 1));
+    joint.object.SetRotation(-part.restAngle * side);
+
+    if (!part.gearBehind.empty()) joint.Wear(Sprite::Named(part.gearBehind));
+    joint.Wear(Sprite::Named(part.drawing).Tinted(look.tint));
+    for (const std::string_view gear : part.gear) joint.Wear(Sprite::Named(gear));
+    return joint.object;
+}
+
+void AddMotion(Clip& move, Clip& attack, SceneObject& object, const EnemyPart& part) {
+    const float side = part.mirrored ? -1 : 1;
+    switch (part.limb) {
+        case Limb::Body: break;
+        case Limb::Head: move.tracks.push_back({object, Rotation, Beat(-4, 4, 1)}); break;
+        case Limb::Tail: move.tracks.push_back({object, Rotation, Beat(10, -10, 1)}); break;
+        case Limb::Leg: {
+            const float lifts = part.mirrored ? 0.5F : 0;
+            move.tracks.push_back({object, Y, {{lifts, -3}, {lifts + 0.25F, 8}, {lifts + 0.5F, -3}}});
+            break;
+        }
+        case Limb::SpiderLeg: {
+            // The middle pair steps against the other two.
+            const float reach = std::abs(part.restAngle) < 10 ? -8 : 8;
+            move.tracks.push_back({object, Rotation, Beat(-reach, reach, 1)});
+            break;
+        }
+        case Limb::Arm:
+            move.tracks.push_back({object, Rotation, Beat(8, -8, 1)});
+            attack.tracks.push_back({object, Rotation, Blow(0, 20 * side, -45 * side)});
+            break;
+        case Limb::Fist:
+            move.tracks.push_back({object, Rotation, Beat(6, -6, 1)});
+            attack.tracks.push_back({object, Rotation, Blow(0, 60 * side, -10 * side)});
+            break;
+        case Limb::Wing:
+            for (Clip* clip : {&move, &attack})
+                clip->tracks.push_back({object, Rotation, Beat(-22 * side, 22 * side, 4)});
+    }
+}
+
+}  // namespace
+
+void EnemyRig::OnFirstFrame() {
+    _restScale = Object().Scale();
+    Object().SetScale(_restScale * 0.2F);
+    Tween::Scale(Object(), _restScale, 0.3F).EaseBy(Ease::OutBack);
+}
+
+void EnemyRig::Flinch() const {
+    Object().SetScale(_restScale * Vec2{1.15F, 0.85F});
+    Tween::Scale(Object(), _restScale, 0.16F);
+}
+
+void EnemyRig::Vanish() const {
+    figure->SetParent(nullptr);
+    Tween::Scale(*figure, 0, 0.22F)
+        .EaseBy(Curve{{0, 0}, {0.35F, -0.2F}, {1, 1}})
+        .OnComplete([remains = figure] { remains->Destroy(); });
+}
+
+EnemyRig& AddEnemyRig(SceneObject& parent, const EnemyLook& look, Vec2 scale, Action onStrike) {
+    SceneObject& model = parent.AddChild("Model");
+    model.SetScale(scale * look.scale);
+    const Kit::Joint ground{model, GroundPoint};
+    ground.Wear(Sprite::Named("shadow"));
+    const Kit::Joint figure = ground.Limb("Figure");
+
+    Clip move{.seconds = StrideSeconds(look),
+              .loops = true,
+              .tracks = {{figure.object, Y, IsAirborne(look.gait) ? Beat(-8, 8, 1) : Beat(0, 6, 2)}},
+              .speedParameter = "Time",
+              .startAt = CosmeticRandom().Float(0, 0.99F)};
+    Clip attack{
+        .seconds = 1.2F,
+        .loops = true,
+        .tracks = {{figure.object, Y, Blow(0, 22, -46)}, {figure.object, ScaleY, Blow(1, 1.08F, 0.88F)}},
+        .speedParameter = "Time"};
+    if (onStrike) attack.events.push_back({Struck, std::move(onStrike)});
+    for (const EnemyPart& part : look.parts) AddMotion(move, attack, AddPart(figure, part, look), part);
+    model.Add<Animator>().AddState("Move", std::move(move)).AddState("Attack", std::move(attack));
+
+    auto& rig = model.Add<EnemyRig>();
+    rig.figure = figure.object;
+    return rig;
+}
