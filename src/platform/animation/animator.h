@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/event.h"
+#include "platform/base/geometry.h"
 #include "platform/scene/behaviour.h"
 #include "platform/timing/curve.h"
 
@@ -80,7 +81,7 @@ private:
         std::string name;
         Clip clip;
         /// The rest value of each track.
-        std::vector<float> rest;
+        std::vector<Vec2> rest;
     };
     struct Switch {
         std::string parameter;
@@ -94,7 +95,11 @@ private:
 
     float Read(std::string_view name, float fallback) const;
     void Enter(std::size_t state);
-    void Pose() const;
+    /// Fires the events on the way. False when one of them left the state or stopped the animator.
+    bool PlayTo(float progress);
+    void Finish();
+    void Pose();
+    void Relax();
 
     std::vector<State> _states;
     std::vector<Switch> _switches;
@@ -104,4 +109,5 @@ private:
     unsigned _entries = 0;
     float _progress = 0;
     bool _finished = false;
+    bool _posed = false;
 };

@@ -29,6 +29,7 @@ protected:
     void OnDestroy() override { Stop(); }
 
 private:
+    void Send(const AudioClip& sound, bool looped) const;
     void SendVolume() const;
 
     int _id;

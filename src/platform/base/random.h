@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/geometry.h"
+#include "platform/base/sole.h"
 
 #include <cstdint>
 #include <iterator>
@@ -32,3 +33,11 @@ RandomStream& Random();
 
 /// A second stream for what is only seen, so that new sparkles never change a seeded battle.
 RandomStream& CosmeticRandom();
+
+class RandomStreams : public Sole<RandomStreams> {
+public:
+    explicit RandomStreams(std::uint32_t seed) : rules(seed), cosmetic(~seed) {}
+
+    RandomStream rules;
+    RandomStream cosmetic;
+};

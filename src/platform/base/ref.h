@@ -15,7 +15,7 @@ private:
     friend class Tracked;
 
     /// A slot's generation moves on when its holder ends, so a reused slot fools nobody.
-    static std::vector<std::uint32_t>& generations;
+    static inline const std::uint32_t* generations = nullptr;
 
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;

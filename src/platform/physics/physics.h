@@ -7,7 +7,6 @@
 #include <vector>
 
 class b2Body;
-class b2Fixture;
 
 /// Moves its object in fixed steps, without gravity or spin, and is drawn gliding between them.
 class Body : public DrawModifier {
@@ -58,7 +57,6 @@ private:
     friend class PhysicsWorld;
 
     std::vector<Ref<Collider>> _ignored;
-    b2Fixture* _fixture = nullptr;
 };
 
 /// Given to `OnContact` of the behaviours on a collider's object and on its body's object.

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class Canvas;
 class Painter;
 
 /// Base of all that is seen. Under a canvas things are drawn in tree order, later on top; elsewhere
@@ -19,12 +20,15 @@ public:
     virtual void Draw(Painter& painter) const = 0;
     /// Whether a pointer at this point, in the object's own units, lands on it.
     virtual bool Catches(Vec2 /*local*/) const { return false; }
+
+    const Drawable* AsDrawable() const final { return this; }
 };
 
 /// What an object hands down to its own drawables and to all below it.
 struct DrawState {
     /// Applied on top of the world placement, for the eye only: rules and pointer rays ignore it.
     Affine nudge;
+    const Canvas* canvas = nullptr;
     float alpha = 1;
     bool catchesPointer = true;
     /// In screen pixels.
@@ -35,4 +39,6 @@ struct DrawState {
 class DrawModifier : public Behaviour {
 public:
     virtual void Modify(DrawState& state) const = 0;
+
+    const DrawModifier* AsDrawModifier() const final { return this; }
 };

@@ -81,6 +81,7 @@ private:
 
     void Begin();
     void Emit(int count);
+    void Simulate(float seconds);
 
     std::vector<Particle> _particles;
     float _elapsed = 0;

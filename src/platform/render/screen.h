@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/geometry.h"
+#include "platform/base/sole.h"
 
 namespace Screen {
 
@@ -12,3 +13,10 @@ int TextureLimit();
 void SetTextureLimit(int skippedSizes);
 
 }  // namespace Screen
+
+/// What `Screen` reads.
+class ScreenState : public Sole<ScreenState> {
+public:
+    Vec2 size{1};
+    int textureLimit = 0;
+};

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class Drawable;
+class DrawModifier;
 class SceneObject;
 class Sequence;
 class SequenceHandle;
@@ -28,6 +30,10 @@ public:
     /// Runs `sequence` up to its first wait, then from the frame loop for as long as this behaviour
     /// exists, enabled or not.
     SequenceHandle Start(Sequence sequence);
+
+    /// Drawing asks every shown behaviour in every frame, which is too often for a dynamic_cast.
+    virtual const Drawable* AsDrawable() const { return nullptr; }
+    virtual const DrawModifier* AsDrawModifier() const { return nullptr; }
 
 protected:
     /// Once, when the scene or clone is fully wired, even on a hidden object.

@@ -53,7 +53,7 @@ public:
     /// Ends it, with its children, at the end of the frame. Its frame hooks stop now.
     void Destroy();
     void DestroyNow();
-    bool IsBeingDestroyed() const { return _doomed; }
+    bool IsBeingDestroyed() const;
     /// Its tree survives scene loads.
     void MakePersistent() { Root()._persistent = true; }
 
@@ -140,6 +140,8 @@ private:
 
     /// Without a scene the object is inert: no hook ever runs on it.
     SceneObject(Scene* scene, std::string objectName);
+    /// Hands the new object to its parent or, when it has none, to the scene.
+    static SceneObject& Make(Scene* scene, std::string objectName, SceneObject* parent);
 
     void Attach(std::unique_ptr<Behaviour> behaviour, unsigned phases);
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/sole.h"
+
 #include <cstdint>
 
 /// The frame loop's time. "Engine time" is real time multiplied by the time scale.
@@ -15,6 +17,8 @@ float RealFrameTime();
 /// Seconds since the start.
 double Now();
 double RealNow();
+/// Real seconds, counting those too in which the game was suspended.
+double Uptime();
 std::uint64_t FrameNumber();
 
 float TimeScale();
@@ -23,3 +27,29 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
 }  // namespace Clock
+
+/// What `Clock` reads. The engine winds it.
+class FrameClock : public Sole<FrameClock> {
+public:
+    float timeScale = 1;
+    int targetFrameRate = 60;
+
+    float frameTime = 0;
+    float realFrameTime = 0;
+    double now = 0;
+    double realNow = 0;
+    double uptime = 0;
+    std::uint64_t frameNumber = 0;
+
+    void BeginFrame(float realSeconds, bool suspended);
+    /// Uses up one fixed step of the engine time gone by, if there is that much.
+    bool TakeFixedStep();
+    /// How far the frame is from the last fixed step to the next, from 0 to 1.
+    float StepProgress() const;
+
+    /// Frame times are floats and do not add up exactly: a deadline this close counts as reached.
+    static constexpr double Tolerance = 1e-5;
+
+private:
+    double _unstepped = 0;
+};

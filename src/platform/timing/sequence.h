@@ -40,8 +40,8 @@ public:
     Sequence& operator=(Sequence&&) = delete;
     ~Sequence();
 
-    /// Runs it for as long as it has nothing to wait for. True once it has ended.
-    bool Advance();
+    /// Runs it for as long as it has nothing to wait for and `stopped` stays false. True once it has ended.
+    bool Advance(const bool& stopped);
 
 private:
     explicit Sequence(std::coroutine_handle<promise_type> routine) : _routine(routine) {}
@@ -72,6 +72,7 @@ private:
     friend class Sequence;
 
     std::function<bool()> _mayGoOn;
+    std::unique_ptr<Sequence> _inner;
     std::exception_ptr _failure;
 };
 

@@ -75,10 +75,10 @@ public:
 private:
     explicit Tween(std::weak_ptr<State> state) : _state(std::move(state)) {}
 
-    template <class Get, class Set, class T>
-    static Tween Glide(const Tracked& target, Get get, Set set, T end, float seconds);
+    template <class Target, class Get, class Set, class T>
+    static Tween Glide(Target& target, Get get, Set set, T end, float seconds);
     static Tween Launch(const Tracked& target, float seconds);
-    template <class Change> Tween With(Change change) const;
+    template <class Field, class Value> Tween With(Field State::*field, Value value) const;
 
     std::weak_ptr<State> _state;
 };

@@ -6,7 +6,7 @@
 
 /// Draws its tree as one piece, in tree order. A canvas inside another is lifted out of its parent's
 /// order and clipping.
-class Canvas : public Behaviour {
+class Canvas : public DrawModifier {
 public:
     enum class Space {
         /// Over the world, sorted among the screen canvases by `order`; takes pointer input. At the
@@ -26,6 +26,8 @@ public:
     /// Screen pixels per canvas unit.
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor);
+
+    void Modify(DrawState& state) const override;
 
 protected:
     void OnLayout() override;

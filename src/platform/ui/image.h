@@ -40,6 +40,8 @@ public:
 
     void Draw(Painter& painter) const override;
     bool Catches(Vec2 local) const override;
+    /// Where the sprite goes, in the object's own units.
+    Box SpriteBox() const;
 };
 
 /// Covers its rectangle in its colour, except for a hole in the shape of another image. It is drawn

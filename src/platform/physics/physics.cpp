@@ -1,0 +1,18 @@
+#include "platform/physics/physics.h"
+
+#include "platform/physics/physics_world.h"
+#include "platform/timing/clock.h"
+
+void Body::OnFirstFrame() { PhysicsWorld::Current().Join(*this); }
+
+void Body::Modify(DrawState& state) const {
+    state.nudge = state.nudge * Affine::Of(_lastStride * (FrameClock::Current().StepProgress() - 1));
+}
+
+void Collider::OnFirstFrame() { PhysicsWorld::Current().Join(*this); }
+
+void Collider::Ignore(Collider& other) { _ignored.emplace_back(other); }
+
+Collider* Physics::CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) {
+    return PhysicsWorld::Current().CastRay(origin, direction, length, layers);
+}

@@ -1,0 +1,193 @@
+#include "platform/physics/physics_world.h"
+
+#include "platform/base/guard.h"
+#include "platform/scene/scene_object.h"
+#include "platform/timing/clock.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+namespace {
+
+b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
+
+template <class Items, class Item> bool Contains(const Items& items, const Item& item) {
+    return std::ranges::find(items, item) != items.end();
+}
+
+void Reshape(b2CircleShape& circle, const Collider& collider, const Body& body) {
+    const Affine& placement = collider.Object().ToWorld();
+    const Vec2 stretch = placement.Stretch();
+    circle.m_radius = std::max(collider.radius * std::max(stretch.x, stretch.y), b2_linearSlop);
+    circle.m_p = ToBox2d(placement.origin - body.Object().Position());
+}
+
+struct FixtureGatherer : b2QueryCallback {
+    std::vector<b2Fixture*> found;
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        found.push_back(fixture);
+        return true;
+    }
+};
+
+}  // namespace
+
+class PhysicsWorld::Filter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
+        return MayMeet(ColliderOf(*first), ColliderOf(*second));
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : _filter(std::make_unique<Filter>()), _world(std::make_unique<b2World>(b2Vec2{0, 0})) {
+    _world->SetContactFilter(_filter.get());
+    // A sleeping body would not notice that its sensor has grown.
+    _world->SetAllowSleeping(false);
+    _world->SetContinuousPhysics(false);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Collider* PhysicsWorld::ColliderOf(b2Fixture& fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
+    return reinterpret_cast<ColliderLink*>(fixture.GetUserData().pointer)->collider.Get();
+}
+
+bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
+    if (first == nullptr || second == nullptr) return false;
+    const auto ignores = [](const Collider& one, const Collider& other) {
+        return std::ranges::any_of(one._ignored, [&](const auto& ignored) { return ignored.Get() == &other; });
+    };
+    return (first->meets.Includes(second->Object().layer) || second->meets.Includes(first->Object().layer)) &&
+           !ignores(*first, *second) && !ignores(*second, *first);
+}
+
+void PhysicsWorld::Join(Body& body) {
+    if (body._body != nullptr) return;
+    b2BodyDef definition;
+    definition.type = body._kind == Body::Kind::Dynamic ? b2_dynamicBody : b2_kinematicBody;
+    definition.position = ToBox2d(body.Object().Position());
+    definition.fixedRotation = true;
+    body._body = _world->CreateBody(&definition);
+    _bodies.push_back({body, body._body});
+}
+
+void PhysicsWorld::Join(Collider& collider) {
+    Body* body = collider.Object().FindUpwards<Body>();
+    if (body == nullptr) body = &collider.Object().Add<Body>(Body::Kind::Kinematic);
+    Join(*body);
+
+    b2CircleShape circle;
+    Reshape(circle, collider, *body);
+    ColliderLink& link = _colliders.emplace_back(ColliderLink{collider, body, nullptr});
+    b2FixtureDef definition;
+    definition.shape = &circle;
+    definition.isSensor = collider.isTrigger;
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&link);
+    link.mirror = body->_body->CreateFixture(&definition);
+}
+
+void PhysicsWorld::Step() {
+    constexpr int VelocityIterations = 4;
+    constexpr int PositionIterations = 2;
+    DropDestroyed();
+    CatchUp();
+    _world->Step(Clock::FixedStep, VelocityIterations, PositionIterations);
+    MoveObjects();
+    ReportContacts();
+}
+
+void PhysicsWorld::DropDestroyed() {
+    std::erase_if(_bodies, [this](const BodyLink& link) {
+        if (!link.body) _world->DestroyBody(link.mirror);
+        return !link.body;
+    });
+    _colliders.remove_if([](const ColliderLink& link) {
+        if (link.body && !link.collider) link.body->_body->DestroyFixture(link.mirror);
+        return !link.body || !link.collider;
+    });
+}
+
+void PhysicsWorld::CatchUp() {
+    for (const auto& [body, mirror] : _bodies) {
+        const Vec2 position = body->Object().Position();
+        if (position != FromBox2d(mirror->GetPosition())) mirror->SetTransform(ToBox2d(position), 0);
+        mirror->SetEnabled(body->IsRunning());
+        mirror->SetLinearVelocity(
+            ToBox2d(body->_destination ? (*body->_destination - position) / Clock::FixedStep : body->_velocity));
+    }
+    for (const auto& [collider, body, mirror] : _colliders)
+        Reshape(*static_cast<b2CircleShape*>(mirror->GetShape()), *collider, *body);
+}
+
+void PhysicsWorld::MoveObjects() {
+    for (const auto& [body, mirror] : _bodies) {
+        const Vec2 position = FromBox2d(mirror->GetPosition());
+        body->_lastStride = position - body->Object().Position();
+        if (!std::exchange(body->_destination, std::nullopt)) body->_velocity = FromBox2d(mirror->GetLinearVelocity());
+        if (body->_lastStride != Vec2{0}) body->Object().SetPosition(position);
+    }
+}
+
+/// After the step, because a hook may destroy what Box2D is working on.
+void PhysicsWorld::ReportContacts() {
+    std::vector<Pair> touching;
+    for (b2Contact* contact = _world->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+        Collider* first = ColliderOf(*contact->GetFixtureA());
+        Collider* second = ColliderOf(*contact->GetFixtureB());
+        if (!MayMeet(first, second))
+            contact->GetFixtureA()->Refilter();
+        else if (contact->IsTouching() && first->IsRunning() && second->IsRunning())
+            touching.push_back({first, second});
+    }
+    const std::vector<Pair> before = std::exchange(_touching, touching);
+
+    const auto report = [](const Pair& pair, Contact::Moment moment) {
+        const auto& [first, second] = pair;
+        if (!MayMeet(first.Get(), second.Get())) return;
+        Tell(*first, *second, moment);
+        if (first && second) Tell(*second, *first, moment);
+    };
+    for (const Pair& pair : touching)
+        report(pair, Contains(before, pair) ? Contact::Moment::Stay : Contact::Moment::Begin);
+    for (const Pair& pair : before)
+        if (!Contains(touching, pair)) report(pair, Contact::Moment::End);
+}
+
+void PhysicsWorld::Tell(Collider& collider, Collider& other, Contact::Moment moment) {
+    const Contact contact{moment, collider.isTrigger || other.isTrigger, other};
+    const auto tell = [&](const SceneObject& object) {
+        for (std::size_t i = 0; i < object.Behaviours().size(); ++i) {
+            Behaviour& behaviour = *object.Behaviours()[i];
+            if (behaviour.IsRunning() && behaviour._stage == Behaviour::Stage::Started)
+                Guarded(object.name, [&] { behaviour.OnContact(contact); });
+        }
+    };
+    tell(collider.Object());
+    const Body* body = collider.Object().FindUpwards<Body>();
+    if (body != nullptr && &body->Object() != &collider.Object()) tell(body->Object());
+}
+
+Collider* PhysicsWorld::CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) const {
+    const Vec2 end = origin + Direction(direction) * length;
+    FixtureGatherer near;
+    _world->QueryAABB(&near, {ToBox2d(glm::min(origin, end)), ToBox2d(glm::max(origin, end))});
+
+    Collider* nearest = nullptr;
+    float nearestFraction = 2;
+    for (b2Fixture* fixture : near.found) {
+        Collider* collider = ColliderOf(*fixture);
+        if (collider == nullptr || !collider->IsRunning() || !layers.Includes(collider->Object().layer)) continue;
+        b2RayCastOutput hit{};
+        const bool meets =
+            fixture->TestPoint(ToBox2d(origin)) || fixture->RayCast(&hit, {ToBox2d(origin), ToBox2d(end), 1}, 0);
+        if (meets && hit.fraction < nearestFraction) {
+            nearest = collider;
+            nearestFraction = hit.fraction;
+        }
+    }
+    return nearest;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/base/sole.h"
+#include "platform/physics/physics.h"
+
+#include <list>
+#include <memory>
+
+class b2Fixture;
+class b2World;
+
+/// Mirrors the scene's bodies and colliders in Box2D. The scene stays the master: each step begins by
+/// catching up with what was moved, scaled, hidden or destroyed.
+class PhysicsWorld : public Sole<PhysicsWorld> {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    void Join(Body& body);
+    void Join(Collider& collider);
+    void Step();
+    Collider* CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) const;
+
+private:
+    class Filter;
+
+    struct BodyLink {
+        Ref<Body> body;
+        b2Body* mirror;
+    };
+    struct ColliderLink {
+        Ref<Collider> collider;
+        Ref<Body> body;
+        b2Fixture* mirror;
+    };
+    struct Pair {
+        Ref<Collider> first;
+        Ref<Collider> second;
+
+        bool operator==(const Pair&) const = default;
+    };
+
+    static Collider* ColliderOf(b2Fixture& fixture);
+    static bool MayMeet(const Collider* first, const Collider* second);
+    static void Tell(Collider& collider, Collider& other, Contact::Moment moment);
+
+    void DropDestroyed();
+    void CatchUp();
+    void MoveObjects();
+    void ReportContacts();
+
+    std::unique_ptr<Filter> _filter;
+    std::unique_ptr<b2World> _world;
+    std::vector<BodyLink> _bodies;
+    /// A list, because the fixtures point at its entries.
+    std::list<ColliderLink> _colliders;
+    std::vector<Pair> _touching;
+};
