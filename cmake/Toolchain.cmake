@@ -9,9 +9,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # These two settings let ccache work through a precompiled header and across checkouts.
+  # These settings let ccache work through a precompiled header and across checkouts.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
@@ -20,12 +20,24 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Adds every .cpp file under the given folders to a target, with the shared precompiled header.
+set(WHISKERGUARD_COMMON_HEADERS
+    <algorithm> <any> <array> <coroutine> <filesystem> <functional> <map> <memory> <optional> <random> <ranges>
+    <set> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+
+# Adds every .cpp file under the given folders to a target, but for paths that match EXCEPT. It shares
+# the precompiled header of the target HEADERS_FROM: by default the platform's, or "none".
 function(add_folders target)
-  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  cmake_parse_arguments(arg "" "EXCEPT;HEADERS_FROM" "" ${ARGN})
+  list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  if(arg_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
+  endif()
   target_sources(${target} PRIVATE ${sources})
-  if(NOT target STREQUAL "platform")
+
+  if(NOT arg_HEADERS_FROM)
     target_precompile_headers(${target} REUSE_FROM platform)
+  elseif(NOT arg_HEADERS_FROM STREQUAL "none")
+    target_precompile_headers(${target} REUSE_FROM ${arg_HEADERS_FROM})
   endif()
 endfunction()

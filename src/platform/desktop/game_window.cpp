@@ -116,3 +116,5 @@ void GameWindow::Run(Engine& engine) {
         std::this_thread::sleep_until(nextFrame);
     }
 }
+
+Device ThisComputer() { return {.kind = Device::Kind::Desktop, .memoryMegabytes = SDL_GetSystemRAM()}; }

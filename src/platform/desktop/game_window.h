@@ -8,6 +8,7 @@
 #include <string>
 
 class Engine;
+struct Device;
 struct DrawList;
 
 /// The desktop window: feeds an engine its input, paces its frames and shows them.
@@ -41,3 +42,5 @@ private:
 
     std::unique_ptr<Handles> _handles;
 };
+
+Device ThisComputer();

@@ -1,12 +1,11 @@
 #include "platform/scene/scene_object.h"
 
+#include "platform/base/type_name.h"
 #include "platform/scene/scene.h"
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
 SceneObject::SceneObject(Scene* scene, std::string objectName) : name(std::move(objectName)), _scene(scene) {}
@@ -121,9 +120,7 @@ void SceneObject::Attach(std::unique_ptr<Behaviour> behaviour, unsigned phases) 
 }
 
 void SceneObject::ThrowMissing(const std::type_info& type) const {
-    const std::unique_ptr<char, decltype(&std::free)> readable{
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free};
-    throw std::logic_error(fmt::format("\"{}\" has no {}", name, readable ? readable.get() : type.name()));
+    throw std::logic_error(fmt::format("\"{}\" has no {}", name, TypeName(type)));
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -72,9 +72,11 @@ struct Text::Typeset {
 
     float Margin() const { return style.outline ? Font::OutlineWidth : 0; }
 
+    float Width() const { return std::ranges::max_element(lines, {}, &TextLine::width)->width + 2 * Margin(); }
+
     /// The largest scale at which the lines, as they are broken now, fit.
     float ScaleThatFits() const {
-        const Vec2 size{std::ranges::max(lines, {}, &TextLine::width).width + 2 * Margin(),
+        const Vec2 size{Width(),
                         Font::Size + LineHeight * static_cast<float>(lines.size() - 1)};
         return std::min(room.x / std::max(size.x, 1.0F), room.y / size.y);
     }
@@ -118,6 +120,8 @@ const Text::Typeset& Text::Current() const {
 }
 
 float Text::FittedSize() const { return Current().scale * Font::Size; }
+
+float Text::FittedWidth() const { return Current().Width() * Current().scale; }
 
 void Text::Draw(Painter& painter) const {
     const Typeset& typeset = Current();

@@ -35,6 +35,8 @@ public:
 
     /// The letter size after shrinking.
     float FittedSize() const;
+    /// The width of the longest line as it is drawn.
+    float FittedWidth() const;
 
     void Draw(Painter& painter) const override;
 
