@@ -22,7 +22,7 @@ endif()
 
 set(WHISKERGUARD_COMMON_HEADERS
     <algorithm> <any> <array> <coroutine> <filesystem> <functional> <map> <memory> <optional> <random> <ranges>
-    <set> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+    <set> <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
 
 # Adds every .cpp file under the given folders to a target, but for paths that match EXCEPT. It shares
 # the precompiled header of the target HEADERS_FROM: by default the platform's, or "none".

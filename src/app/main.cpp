@@ -16,7 +16,8 @@
 int main() try {
     // Whatever can refuse the launch comes before the player's save is so much as opened.
     const Balance balance = LoadBalance(AssetDirectory() / "balance");
-    GameWindow window{{.title = "Whiskerguard", .icon = "window_icon", .aspect = Kit::Column.x / Kit::Column.y}};
+    GameWindow window{
+        {.title = "Whiskerguard", .icon = "window_icon", .aspect = Kit::Column.x / Kit::Column.y}};
     const auto mixer = OpenMixer(AssetDirectory() / "audio");
 
     DiskSave save{UserDataDirectory("whiskerguard") / "preferences.json"};

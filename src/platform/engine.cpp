@@ -12,6 +12,8 @@
 #include "platform/timing/runners.h"
 #include "platform/ui/pointer_router.h"
 
+#include <utility>
+
 namespace {
 
 struct BackendsInUse : Sole<BackendsInUse> {
@@ -70,7 +72,8 @@ struct Engine::Machinery {
     }
 };
 
-Engine::Engine(const Backends& backends, Vec2 screenSize) : _machinery(std::make_unique<Machinery>(backends)) {
+Engine::Engine(const Backends& backends, Vec2 screenSize)
+    : _machinery(std::make_unique<Machinery>(backends)) {
     Resize(screenSize);
 }
 

@@ -12,7 +12,8 @@ namespace {
 bool Matches(const SceneObject* object, std::string_view path) {
     // A name may itself hold a slash, so the path is eaten from its end rather than split.
     const auto eat = [&path](const std::string& name) {
-        if (path != name && !(path.ends_with(name) && path[path.size() - name.size() - 1] == '/')) return false;
+        if (path != name && !(path.ends_with(name) && path[path.size() - name.size() - 1] == '/'))
+            return false;
         path.remove_suffix(std::min(path.size(), name.size() + 1));
         return true;
     };
@@ -73,7 +74,8 @@ void TestEngine::Relaunch() {
 }
 
 bool TestEngine::HasLogged(std::string_view fragment) const {
-    return std::ranges::any_of(log, [&](const auto& line) { return line.second.find(fragment) != std::string::npos; });
+    return std::ranges::any_of(
+        log, [&](const auto& line) { return line.second.find(fragment) != std::string::npos; });
 }
 
 void TestEngine::Step(int frames) {
@@ -124,8 +126,9 @@ void TestEngine::Tap(const SceneObject& object) {
     const Vec2 middle = object.WorldBox().Centre();
     if (!CanReach(object)) {
         const auto hits = UiObjectsAt(middle);
-        throw std::runtime_error(fmt::format("cannot tap \"{}\": it is {} and the pointer lands on \"{}\"", object.name,
-                                             object.IsShown() ? "shown" : "hidden", hits.empty() ? "" : hits[0]->name));
+        throw std::runtime_error(fmt::format("cannot tap \"{}\": it is {} and the pointer lands on \"{}\"",
+                                             object.name, object.IsShown() ? "shown" : "hidden",
+                                             hits.empty() ? "" : hits[0]->name));
     }
     Tap(middle);
 }
@@ -157,5 +160,6 @@ bool TestEngine::IsShown(std::string_view path) { return Find(path).IsShown(); }
 void TestEngine::Resize(Vec2 screen) { _engine->Resize(_options.screen = screen); }
 
 void TestEngine::Screenshot(const std::filesystem::path& file) {
-    GameWindow{{.title = "Screenshot", .offscreenSize = Vec2i{_options.screen}}}.SavePng(_engine->Draw(), file);
+    GameWindow{{.title = "Screenshot", .offscreenSize = Vec2i{_options.screen}}}.SavePng(_engine->Draw(),
+                                                                                         file);
 }

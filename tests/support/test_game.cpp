@@ -18,7 +18,8 @@ PreferenceValues VeteranSave(int level, const PreferenceValues& changes) {
                           {"AvaibleLevel", level},
                           {"AttemptCount", 5},
                           {"AttemptComplete", 5}};
-    for (int played = 1; played <= level; ++played) save["AttemptCountOfSpecificLevel" + std::to_string(played)] = 1;
+    for (int played = 1; played <= level; ++played)
+        save["AttemptCountOfSpecificLevel" + std::to_string(played)] = 1;
     for (const auto& [key, value] : changes) save[key] = value;
     return save;
 }

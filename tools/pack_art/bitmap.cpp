@@ -2,13 +2,15 @@
 
 #include "platform/desktop/sdl.h"
 
-Bitmap::Bitmap(Vec2i size, Pixel fill) : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
+Bitmap::Bitmap(Vec2i size, Pixel fill)
+    : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
 
 Bitmap::Bitmap(SDL_Surface& straightAlpha) : Bitmap(Vec2i{straightAlpha.w, straightAlpha.h}) {
-    const SdlSurface rgba{OrThrow(SDL_ConvertSurfaceFormat(&straightAlpha, SDL_PIXELFORMAT_RGBA32, 0), "cannot convert")};
+    const SdlSurface rgba{
+        OrThrow(SDL_ConvertSurfaceFormat(&straightAlpha, SDL_PIXELFORMAT_RGBA32, 0), "cannot convert")};
     ForEachPoint(Vec2i{0}, _size, [&](Vec2i point) {
-        const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{point.y} * rgba->pitch +
-                            std::ptrdiff_t{point.x} * 4;
+        const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels) +
+                            std::ptrdiff_t{point.y} * rgba->pitch + std::ptrdiff_t{point.x} * 4;
         const auto weighted = [&](int channel) { return (bytes[channel] * bytes[3] + 127) / 255; };
         At(point) = Pixel{weighted(0), weighted(1), weighted(2), bytes[3]};
     });

@@ -14,7 +14,7 @@ class Bitmap {
 public:
     using Pixel = glm::vec<4, std::uint8_t>;
 
-    explicit Bitmap(Vec2i size = Vec2i{0}, Pixel fill = Pixel{0});
+    explicit Bitmap(Vec2i size, Pixel fill = Pixel{0});
     explicit Bitmap(SDL_Surface& straightAlpha);
 
     Vec2i Size() const { return _size; }

@@ -13,7 +13,7 @@ struct Drawing {
     std::string name;
     /// In art units.
     Vec2 size;
-    Bitmap pixels;
+    Bitmap pixels{Vec2i{0}};
     Vec2 border{0};
     bool isOpaque = false;
     /// Gets untrimmed pages of its own, which are in memory only while it is shown.

@@ -37,7 +37,8 @@ Bitmap OutlineOf(const Bitmap& fill) {
     constexpr int Reach = Font::OutlineWidth;
     Bitmap outline{fill.Size() + Vec2i{2 * Reach, 2 * Reach + Font::OutlineDrop}};
     ForEachPoint(Vec2i{-Reach}, Vec2i{Reach + 1, Reach + Font::OutlineDrop + 1}, [&](Vec2i offset) {
-        const float distance = glm::length(Vec2{offset.x, offset.y - std::clamp(offset.y, 0, Font::OutlineDrop)});
+        const float distance =
+            glm::length(Vec2{offset.x, offset.y - std::clamp(offset.y, 0, Font::OutlineDrop)});
         const bool isRim = distance > Reach - 1.2F && distance < Reach + 0.4F;
         if (isRim || (distance < Reach && offset % 5 == Vec2i{0})) outline.Merge(fill, offset + Reach);
     });
@@ -54,7 +55,8 @@ nlohmann::json KerningOf(TTF_Font& font) {
     nlohmann::json pairs = nlohmann::json::array();
     for (Uint16 first = 'A'; first <= 'z'; ++first)
         for (Uint16 second = 'A'; second <= 'z'; ++second) {
-            const int kerning = widthOf({first, second}) - widthOf({first, ' ', second}) + MetricsOf(font, ' ').advance;
+            const int kerning =
+                widthOf({first, second}) - widthOf({first, ' ', second}) + MetricsOf(font, ' ').advance;
             const bool isLigature = first == 'f';
             if (std::abs(kerning) > 1 && !isLigature) pairs.push_back({first, second, kerning});
         }
@@ -69,7 +71,8 @@ nlohmann::json ReadFont(const std::filesystem::path& file, std::vector<Drawing>&
 
     nlohmann::json glyphs;
     for (const char16_t character : Characters()) {
-        const SdlSurface surface{OrThrow(TTF_RenderGlyph_Blended(font.get(), character, {255, 255, 255, 255}), "no glyph")};
+        const SdlSurface surface{
+            OrThrow(TTF_RenderGlyph_Blended(font.get(), character, {255, 255, 255, 255}), "no glyph")};
         const Bitmap fill{*surface};
         const Bitmap outline = OutlineOf(fill);
         drawings.push_back({"glyph/" + std::to_string(character), fill.Size(), fill});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,8 @@ private:
 nlohmann::json EntryOf(const Drawing& drawing, const std::vector<Piece>& pieces) {
     nlohmann::json regions;
     for (const auto& [picture, corner, size, page, place] : pieces)
-        regions.push_back({page, place.x, place.y, size.x, size.y, corner.x, corner.y, picture.Size().x, picture.Size().y});
+        regions.push_back(
+            {page, place.x, place.y, size.x, size.y, corner.x, corner.y, picture.Size().x, picture.Size().y});
     return {{"size", {drawing.size.x, drawing.size.y}},
             {"border", {drawing.border.x, drawing.border.y}},
             {"opaque", drawing.isOpaque},
@@ -104,7 +106,8 @@ nlohmann::json WritePages(const std::vector<Drawing>& drawings, const std::files
             if (drawing.standsAlone)
                 book.AddAlone(piece);
             else
-                (std::min(density.x, density.y) > Atlas::EverydayDensity ? sharp : everyday).push_back(&piece);
+                (std::min(density.x, density.y) > Atlas::EverydayDensity ? sharp : everyday)
+                    .push_back(&piece);
         }
     }
     book.AddTogether(everyday);
@@ -112,7 +115,8 @@ nlohmann::json WritePages(const std::vector<Drawing>& drawings, const std::files
 
     nlohmann::json sprites;
     for (std::size_t i = 0; i < drawings.size(); ++i) {
-        if (sprites.contains(drawings[i].name)) throw std::runtime_error("two drawings are named " + drawings[i].name);
+        if (sprites.contains(drawings[i].name))
+            throw std::runtime_error("two drawings are named " + drawings[i].name);
         sprites[drawings[i].name] = EntryOf(drawings[i], sizes[i]);
     }
     return {{"pages", book.pages}, {"sprites", sprites}};

@@ -19,7 +19,8 @@ void RefuseUnsupported(const std::string& svg) {
         {std::regex{R"(<\w+Gradient\b(?![^>]*userSpaceOnUse)[^>]*\s(x1|y1|x2|y2|cx|cy|r)="[^"%]*")"},
          "a gradient needs percentages or userSpaceOnUse"}};
     for (const auto& [pattern, reason] : traps)
-        if (std::smatch found; std::regex_search(svg, found, pattern)) throw std::runtime_error(found.str() + ": " + reason);
+        if (std::smatch found; std::regex_search(svg, found, pattern))
+            throw std::runtime_error(found.str() + ": " + reason);
 
     static const std::regex reference{R"(url\(#([^)]+)\))"};
     for (std::sregex_iterator use{svg.begin(), svg.end(), reference}; use != std::sregex_iterator{}; ++use)
@@ -41,7 +42,8 @@ Drawing Rasterise(const std::string& name, const std::string& svg) {
 
     Drawing drawing{name};
     Vec2 origin;
-    if (!(std::istringstream{RootAttribute(svg, "viewBox")} >> origin.x >> origin.y >> drawing.size.x >> drawing.size.y))
+    if (!(std::istringstream{RootAttribute(svg, "viewBox")} >> origin.x >> origin.y >> drawing.size.x >>
+          drawing.size.y))
         throw std::runtime_error("no viewBox");
     std::istringstream border{RootAttribute(svg, "data-border", "0")};
     border >> drawing.border.x;
@@ -52,8 +54,10 @@ Drawing Rasterise(const std::string& name, const std::string& svg) {
                           drawing.size.x * drawing.size.y * scale * scale > LargestShared;
 
     const Vec2i pixels = glm::round(drawing.size * scale);
-    const SdlHandle<SDL_RWops, SDL_FreeRW> stream{SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))};
-    const SdlSurface surface{OrThrow(IMG_LoadSizedSVG_RW(stream.get(), pixels.x, pixels.y), "cannot be drawn")};
+    const SdlHandle<SDL_RWops, SDL_FreeRW> stream{
+        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))};
+    const SdlSurface surface{
+        OrThrow(IMG_LoadSizedSVG_RW(stream.get(), pixels.x, pixels.y), "cannot be drawn")};
     drawing.pixels = Bitmap{*surface};
     if (drawing.isOpaque) drawing.pixels.MakeOpaque();
     return drawing;

@@ -9,7 +9,8 @@ Curve Sway(float reach) {
 }
 
 Clip PopIn(SceneObject& object) {
-    return {.seconds = 0.22F, .tracks = {{object, Property::Scale, {{0, 0.8F}, {0.6F, 1.05F, Ease::OutQuad}, {1, 1}}}}};
+    return {.seconds = 0.22F,
+            .tracks = {{object, Property::Scale, {{0, 0.8F}, {0.6F, 1.05F, Ease::OutQuad}, {1, 1}}}}};
 }
 
 Clip Pulse(SceneObject& object, float peak, float seconds) {
@@ -26,7 +27,9 @@ Clip Bob(SceneObject& object, float height, float seconds) {
 }
 
 Clip Spin(SceneObject& object, float secondsPerTurn) {
-    return {.seconds = secondsPerTurn, .loops = true, .tracks = {{object, Property::Rotation, Curve::Ramp(0, -360)}}};
+    return {.seconds = secondsPerTurn,
+            .loops = true,
+            .tracks = {{object, Property::Rotation, Curve::Ramp(0, -360)}}};
 }
 
 Animator& Animate(SceneObject& object, Clip clip) {

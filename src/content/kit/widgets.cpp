@@ -52,19 +52,23 @@ Image& Picture(SceneObject& parent, std::string_view sprite, const Rect& rect) {
 }
 
 Text& Label(SceneObject& parent, std::string text, const Rect& rect, float size, Color color) {
-    auto& label = Group(parent, "Label", rect).Add<Text>(std::move(text), TextStyle{.size = size, .outline = Palette::Ink});
+    auto& label = Group(parent, "Label", rect)
+                      .Add<Text>(std::move(text), TextStyle{.size = size, .outline = Palette::Ink});
     label.color = color;
     return label;
 }
 
 Text& Prose(SceneObject& parent, std::string text, const Rect& rect, float size) {
-    auto& prose = Group(parent, "Prose", rect).Add<Text>(std::move(text), TextStyle{.size = size, .wraps = true});
+    auto& prose =
+        Group(parent, "Prose", rect).Add<Text>(std::move(text), TextStyle{.size = size, .wraps = true});
     prose.color = Palette::Ink;
     return prose;
 }
 
-Button& PushButton(SceneObject& parent, std::string name, const Rect& rect, const ButtonStyle& style, Action onClick) {
-    constexpr std::array Faces{"ui_button_yellow", "ui_button_green", "ui_button_blue", "ui_button_red", "ui_button_plum"};
+Button& PushButton(SceneObject& parent, std::string name, const Rect& rect, const ButtonStyle& style,
+                   Action onClick) {
+    constexpr std::array Faces{"ui_button_yellow", "ui_button_green", "ui_button_blue", "ui_button_red",
+                               "ui_button_plum"};
     Image& face = Panel(parent, Faces.at(static_cast<std::size_t>(style.face)), rect);
     SceneObject& object = face.Object();
     object.name = std::move(name);
@@ -81,7 +85,8 @@ Button& PushButton(SceneObject& parent, std::string name, const Rect& rect, cons
     } else {
         const float icon = std::min(room.y, style.textSize * 1.35F);
         const float gap = icon * 0.1F;
-        Text& label = Label(holder, style.text, Rect::At({(icon + gap) / 2, 0}, room - Vec2{icon + gap, 0}), style.textSize);
+        Text& label = Label(holder, style.text, Rect::At({(icon + gap) / 2, 0}, room - Vec2{icon + gap, 0}),
+                            style.textSize);
         Picture(holder, style.icon, Rect::At({-(label.FittedWidth() + gap) / 2, 0}, Vec2{icon}));
     }
     return MakeButton(face, std::move(onClick));
@@ -116,7 +121,8 @@ Text& Ribbon(SceneObject& parent, std::string title, const Rect& rect, std::stri
     Image& ribbon = Panel(parent, sprite, rect);
     const Vec2 size = ribbon.Object().Size();
     const float scale = ribbon.style.borderScale = size.y / ribbon.sprite.Size().y;
-    return Label(ribbon.Object(), std::move(title), FromTop(0, 52 * scale, {size.x - 170 * scale, 80 * scale}), 64 * scale);
+    return Label(ribbon.Object(), std::move(title),
+                 FromTop(0, 52 * scale, {size.x - 170 * scale, 80 * scale}), 64 * scale);
 }
 
 SceneObject& AlertDot(SceneObject& parent, const Rect& rect) {

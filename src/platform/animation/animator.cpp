@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -115,7 +116,8 @@ void Animator::Enter(std::size_t state) {
 void Animator::Pose() {
     _posed = true;
     const auto& [name, clip, rest] = _states[_current];
-    for (std::size_t i = 0; i < rest.size(); ++i) Apply(clip.tracks[i], rest[i], clip.tracks[i].curve(_progress));
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        Apply(clip.tracks[i], rest[i], clip.tracks[i].curve(_progress));
 }
 
 void Animator::Relax() {

@@ -9,7 +9,8 @@ int RandomStream::Int(int min, int max) {
 }
 
 float RandomStream::Float(float min, float max) {
-    return static_cast<float>(std::lerp(double{min}, double{max}, static_cast<double>(_bits()) / std::mt19937::max()));
+    return static_cast<float>(
+        std::lerp(double{min}, double{max}, static_cast<double>(_bits()) / std::mt19937::max()));
 }
 
 Vec2 RandomStream::InsideUnitCircle() {

@@ -38,4 +38,6 @@ void Tracked::Expire() {
     slots.vacant.push_back(_life._slot);
 }
 
-void ThrowEmptyRef() { throw std::logic_error("used a reference that is unset or whose target was destroyed"); }
+void ThrowEmptyRef() {
+    throw std::logic_error("used a reference that is unset or whose target was destroyed");
+}

@@ -49,16 +49,15 @@ public:
     Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U& target) : _target(&target), _life(target.Life()) {}
+    requires std::convertible_to<U*, T*> Ref(U& target) : _target(&target), _life(target.Life()) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target) : _target(target), _life(target != nullptr ? target->Life() : Liveness{}) {}
+    requires std::convertible_to<U*, T*> Ref(U* target)
+        : _target(target), _life(target != nullptr ? target->Life() : Liveness{}) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : _target(other.Get()), _life(other.Life()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+        : _target(other.Get()), _life(other.Life()) {}
 
     T* Get() const { return _life.IsAlive() ? _target : nullptr; }
     explicit operator bool() const { return _life.IsAlive(); }

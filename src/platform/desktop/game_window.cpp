@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,8 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string{"no display: "} + SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string{"no display: "} + SDL_GetError());
 
         // With no display SDL falls back on a driver that shows nothing, without a word.
         const std::string driver = SDL_GetCurrentVideoDriver();
@@ -39,7 +41,8 @@ Vec2i OpeningSize(float aspect) {
     constexpr float ShareOfDisplay = 0.92F;
     SDL_Rect usable{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const float height = std::min(static_cast<float>(usable.h), static_cast<float>(usable.w) / aspect) * ShareOfDisplay;
+    const float height =
+        std::min(static_cast<float>(usable.h), static_cast<float>(usable.w) / aspect) * ShareOfDisplay;
     // Rounded down in width first, so that the window is never wider than asked.
     const float width = std::floor(height * aspect);
     return {width, std::ceil(width / aspect)};
@@ -47,10 +50,10 @@ Vec2i OpeningSize(float aspect) {
 
 SDL_Window* Open(const GameWindow::Options& options) {
     const Vec2i size = options.offscreenSize ? *options.offscreenSize : OpeningSize(options.aspect);
-    SDL_Window* window =
-        OrThrow(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                "OpenGL is not available");
+    SDL_Window* window = OrThrow(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "OpenGL is not available");
     if (!options.offscreenSize) SDL_SetWindowMinimumSize(window, size.x / 2, size.y / 3);
     return window;
 }
@@ -68,7 +71,8 @@ struct GameWindow::Handles {
 
 GameWindow::GameWindow(const Options& options) : _handles(std::make_unique<Handles>(options)) {
     if (options.icon.empty()) return;
-    SDL_SetWindowIcon(_handles->window.get(), LoadPage(Sprite::Named(options.icon).Data()->regions.front().page).get());
+    SDL_SetWindowIcon(_handles->window.get(),
+                      LoadPage(Sprite::Named(options.icon).Data()->regions.front().page).get());
 }
 
 GameWindow::~GameWindow() = default;
@@ -96,7 +100,8 @@ void GameWindow::Run(Engine& engine) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             // SDL turns SIGTERM and SIGINT into this event too.
             if (event.type == SDL_QUIT) return;
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Preferences::Flush();
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Preferences::Flush();
             if (const auto input = Translate(event, window, Size())) engine.Feed(*input);
         }
         if ((SDL_GetWindowFlags(&window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {

@@ -15,7 +15,9 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 
 class Mixer : public AudioDevice {
 public:
-    explicit Mixer(std::filesystem::path folder) : _folder(std::move(folder)) { Mix_AllocateChannels(Channels); }
+    explicit Mixer(std::filesystem::path folder) : _folder(std::move(folder)) {
+        Mix_AllocateChannels(Channels);
+    }
 
     ~Mixer() override {
         Mix_HaltChannel(-1);
@@ -84,7 +86,8 @@ private:
         for (int channel = 0; channel < Channels; ++channel) {
             const Voice& voice = _voices[channel];
             if (voice.chunk != &chunk || Mix_Playing(channel) == 0) continue;
-            if (++copies == MostCopies || SDL_GetTicks64() - voice.startedAt < LeastGapMilliseconds) return true;
+            if (++copies == MostCopies || SDL_GetTicks64() - voice.startedAt < LeastGapMilliseconds)
+                return true;
         }
         return false;
     }

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -16,8 +17,8 @@ constexpr int IdleFramesBeforeRelease = 120;
 SDL_BlendMode BlendOf(Mode mode) {
     if (mode == Mode::Opaque) return SDL_BLENDMODE_NONE;
     const auto source = mode == Mode::EraseFromSheet ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE;
-    return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 bool IsOnSheet(Mode mode) { return mode == Mode::OntoSheet || mode == Mode::EraseFromSheet; }
@@ -30,9 +31,9 @@ void ReadRows(std::ifstream& file, const Atlas::Page& page, void* pixels, int ro
 /// In strips, so that a page is never in memory twice.
 SdlTexture Upload(SDL_Renderer& renderer, const Atlas::Page& page) {
     constexpr int StripRows = 128;
-    SdlTexture texture{
-        OrThrow(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.size.x, page.size.y),
-                "cannot make a texture")};
+    SdlTexture texture{OrThrow(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 page.size.x, page.size.y),
+                               "cannot make a texture")};
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
 
     std::ifstream file{page.file, std::ios::binary};
@@ -46,7 +47,8 @@ SdlTexture Upload(SDL_Renderer& renderer, const Atlas::Page& page) {
 }
 
 SdlSurface NewSurface(Vec2i size, std::uint32_t format) {
-    return SdlSurface{OrThrow(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, format), "cannot make a picture")};
+    return SdlSurface{
+        OrThrow(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, format), "cannot make a picture")};
 }
 
 }  // namespace
@@ -61,10 +63,12 @@ SdlSurface LoadPage(int page) {
 
 Renderer::Renderer(SDL_Window& window) : _pages(Atlas::Get().pages.size()) {
     for (const Atlas::Page& page : Atlas::Get().pages)
-        if (!std::filesystem::exists(page.file)) throw std::runtime_error("missing asset " + page.file.string());
+        if (!std::filesystem::exists(page.file))
+            throw std::runtime_error("missing asset " + page.file.string());
     // SDL's software renderer neither filters nor blends well enough.
-    _renderer.reset(OrThrow(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
-                            "OpenGL is not available"));
+    _renderer.reset(
+        OrThrow(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
+                "OpenGL is not available"));
 }
 
 Vec2 Renderer::OutputSize() const {
@@ -82,20 +86,22 @@ SDL_Texture* Renderer::Use(int page) {
 
 void Renderer::Draw(const DrawList& list) {
     const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255); };
-    SDL_SetRenderDrawColor(_renderer.get(), byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
+    SDL_SetRenderDrawColor(_renderer.get(), byte(list.background.r), byte(list.background.g),
+                           byte(list.background.b), 255);
     SDL_RenderClear(_renderer.get());
 
     bool onSheet = false;
     for (const DrawList::Call& call : list.calls) {
-        if (std::exchange(onSheet, IsOnSheet(call.mode)) != IsOnSheet(call.mode)) onSheet ? BeginSheet() : LaySheet();
+        if (std::exchange(onSheet, IsOnSheet(call.mode)) != IsOnSheet(call.mode))
+            onSheet ? BeginSheet() : LaySheet();
         SDL_Texture* texture = Use(call.page);
         SDL_SetTextureBlendMode(texture, BlendOf(call.mode));
         const DrawList::Vertex& first = list.vertices[call.firstVertex];
         constexpr int Stride = sizeof(first);
         SDL_RenderGeometryRaw(_renderer.get(), texture, &first.position.x, Stride,
-                              reinterpret_cast<const SDL_Color*>(first.color.data()), Stride, &first.texture.x, Stride,
-                              static_cast<int>(call.vertexCount), &list.indices[call.firstIndex],
-                              static_cast<int>(call.indexCount), sizeof(int));
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), Stride,
+                              &first.texture.x, Stride, static_cast<int>(call.vertexCount),
+                              &list.indices[call.firstIndex], static_cast<int>(call.indexCount), sizeof(int));
     }
     if (onSheet) LaySheet();
 
@@ -108,9 +114,9 @@ void Renderer::BeginSheet() {
     Vec2i size{0};
     if (_sheet) SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &size.x, &size.y);
     if (size != wanted)
-        _sheet.reset(OrThrow(
-            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, wanted.x, wanted.y),
-            "cannot make a render target"));
+        _sheet.reset(OrThrow(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_TARGET, wanted.x, wanted.y),
+                             "cannot make a render target"));
     SDL_SetRenderTarget(_renderer.get(), _sheet.get());
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 0);
     SDL_RenderClear(_renderer.get());
@@ -127,7 +133,8 @@ void Renderer::Present() { SDL_RenderPresent(_renderer.get()); }
 void Renderer::SavePng(const std::filesystem::path& file, Vec2i size) const {
     const SdlSurface picture = NewSurface(size, SDL_PIXELFORMAT_RGB24);
     const SDL_Rect area{0, 0, size.x, size.y};
-    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+    if (SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                             picture->pitch) != 0 ||
         IMG_SavePNG(picture.get(), file.c_str()) != 0)
         throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
 }

@@ -7,7 +7,8 @@
 #include <string>
 
 /// Owns what an SDL call made, given the call that frees it.
-template <class T, void (*Free)(T*)> using SdlHandle = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+template <class T, void (*Free)(T*)>
+using SdlHandle = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 using SdlSurface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 using SdlTexture = SdlHandle<SDL_Texture, SDL_DestroyTexture>;

@@ -10,7 +10,8 @@ std::optional<InputEvent> Translate(const SDL_Event& event, SDL_Window& window, 
     };
     const auto finger = [&](InputEvent::Kind kind) {
         const SDL_TouchFingerEvent& touch = event.tfinger;
-        return InputEvent{kind, toPixels({touch.x, touch.y}), 1 + static_cast<int>(touch.fingerId & 0xFFFFFF)};
+        return InputEvent{kind, toPixels({touch.x, touch.y}),
+                          1 + static_cast<int>(touch.fingerId & 0xFFFFFF)};
     };
     const auto key = [&](InputEvent::Kind kind) {
         return InputEvent{.kind = kind, .key = SDL_GetKeyName(event.key.keysym.sym)};
@@ -21,7 +22,8 @@ std::optional<InputEvent> Translate(const SDL_Event& event, SDL_Window& window, 
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            return mouse(event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp, event.button.x, event.button.y);
+            return mouse(event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp, event.button.x,
+                         event.button.y);
         case SDL_MOUSEWHEEL: return InputEvent{.kind = Wheel, .notches = event.wheel.preciseY};
         case SDL_FINGERDOWN: return finger(PointerDown);
         case SDL_FINGERMOTION: return finger(PointerMove);

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool HasEnded(const Touch& touch) { return touch.phase == Touch::Phase::Ended || touch.phase == Touch::Phase::Cancelled; }
+bool HasEnded(const Touch& touch) {
+    return touch.phase == Touch::Phase::Ended || touch.phase == Touch::Phase::Cancelled;
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,7 +43,8 @@ public:
     }
 };
 
-PhysicsWorld::PhysicsWorld() : _filter(std::make_unique<Filter>()), _world(std::make_unique<b2World>(b2Vec2{0, 0})) {
+PhysicsWorld::PhysicsWorld()
+    : _filter(std::make_unique<Filter>()), _world(std::make_unique<b2World>(b2Vec2{0, 0})) {
     _world->SetContactFilter(_filter.get());
     // A sleeping body would not notice that its sensor has grown.
     _world->SetAllowSleeping(false);
@@ -59,7 +61,8 @@ Collider* PhysicsWorld::ColliderOf(b2Fixture& fixture) {
 bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
     if (first == nullptr || second == nullptr) return false;
     const auto ignores = [](const Collider& one, const Collider& other) {
-        return std::ranges::any_of(one._ignored, [&](const auto& ignored) { return ignored.Get() == &other; });
+        return std::ranges::any_of(one._ignored,
+                                   [&](const auto& ignored) { return ignored.Get() == &other; });
     };
     return (first->meets.Includes(second->Object().layer) || second->meets.Includes(first->Object().layer)) &&
            !ignores(*first, *second) && !ignores(*second, *first);
@@ -116,8 +119,8 @@ void PhysicsWorld::CatchUp() {
         const Vec2 position = body->Object().Position();
         if (position != FromBox2d(mirror->GetPosition())) mirror->SetTransform(ToBox2d(position), 0);
         mirror->SetEnabled(body->IsRunning());
-        mirror->SetLinearVelocity(
-            ToBox2d(body->_destination ? (*body->_destination - position) / Clock::FixedStep : body->_velocity));
+        mirror->SetLinearVelocity(ToBox2d(
+            body->_destination ? (*body->_destination - position) / Clock::FixedStep : body->_velocity));
     }
     for (const auto& [collider, body, mirror] : _colliders)
         Reshape(*static_cast<b2CircleShape*>(mirror->GetShape()), *collider, *body);
@@ -127,7 +130,8 @@ void PhysicsWorld::MoveObjects() {
     for (const auto& [body, mirror] : _bodies) {
         const Vec2 position = FromBox2d(mirror->GetPosition());
         body->_lastStride = position - body->Object().Position();
-        if (!std::exchange(body->_destination, std::nullopt)) body->_velocity = FromBox2d(mirror->GetLinearVelocity());
+        if (!std::exchange(body->_destination, std::nullopt))
+            body->_velocity = FromBox2d(mirror->GetLinearVelocity());
         if (body->_lastStride != Vec2{0}) body->Object().SetPosition(position);
     }
 }
@@ -180,10 +184,11 @@ Collider* PhysicsWorld::CastRay(Vec2 origin, Vec2 direction, float length, Layer
     float nearestFraction = 2;
     for (b2Fixture* fixture : near.found) {
         Collider* collider = ColliderOf(*fixture);
-        if (collider == nullptr || !collider->IsRunning() || !layers.Includes(collider->Object().layer)) continue;
+        if (collider == nullptr || !collider->IsRunning() || !layers.Includes(collider->Object().layer))
+            continue;
         b2RayCastOutput hit{};
-        const bool meets =
-            fixture->TestPoint(ToBox2d(origin)) || fixture->RayCast(&hit, {ToBox2d(origin), ToBox2d(end), 1}, 0);
+        const bool meets = fixture->TestPoint(ToBox2d(origin)) ||
+                           fixture->RayCast(&hit, {ToBox2d(origin), ToBox2d(end), 1}, 0);
         if (meets && hit.fraction < nearestFraction) {
             nearest = collider;
             nearestFraction = hit.fraction;

@@ -22,7 +22,9 @@ Sprite ReadSprite(const std::string& name, const Json& entry, const std::vector<
         const Vec2 size = PairAt(region, 3);
         const Vec2 trimmed = PairAt(region, 5);
         const Vec2 density = PairAt(region, 7) / data.size;
-        data.regions.push_back({page, std::min(density.x, density.y), {place / pageSize, (place + size) / pageSize},
+        data.regions.push_back({page,
+                                std::min(density.x, density.y),
+                                {place / pageSize, (place + size) / pageSize},
                                 {trimmed / density, (trimmed + size) / density}});
     }
     return Sprite{std::make_shared<const SpriteData>(std::move(data))};

@@ -14,14 +14,16 @@ namespace {
 void Gather(const SceneObject& object, DrawState state, DrawPurpose purpose, std::vector<DrawItem>& items) {
     if (!object.IsActive()) return;
     for (const auto& behaviour : object.Behaviours())
-        if (const DrawModifier* modifier = behaviour->AsDrawModifier(); modifier != nullptr && modifier->IsEnabled())
+        if (const DrawModifier* modifier = behaviour->AsDrawModifier();
+            modifier != nullptr && modifier->IsEnabled())
             modifier->Modify(state);
     if (purpose == DrawPurpose::Painting ? state.alpha <= 0 : !state.catchesPointer) return;
 
     const bool isOnScreenCanvas = state.canvas != nullptr && state.canvas->space == Canvas::Space::Screen;
     if (purpose == DrawPurpose::Painting || isOnScreenCanvas)
         for (const auto& behaviour : object.Behaviours())
-            if (const Drawable* drawable = behaviour->AsDrawable(); drawable != nullptr && drawable->IsEnabled())
+            if (const Drawable* drawable = behaviour->AsDrawable();
+                drawable != nullptr && drawable->IsEnabled())
                 items.push_back({drawable, state, isOnScreenCanvas,
                                  state.canvas != nullptr ? state.canvas->order : drawable->order});
     for (const SceneObject* child : object.Children()) Gather(*child, state, purpose, items);
@@ -32,7 +34,9 @@ void Gather(const SceneObject& object, DrawState state, DrawPurpose purpose, std
 std::vector<DrawItem> InDrawOrder(DrawPurpose purpose) {
     std::vector<DrawItem> items;
     for (const SceneObject* root : Scenes::Roots()) Gather(*root, {}, purpose, items);
-    std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::pair{item.isOnScreenCanvas, item.order}; });
+    std::ranges::stable_sort(items, {}, [](const DrawItem& item) {
+        return std::pair{item.isOnScreenCanvas, item.order};
+    });
     return items;
 }
 

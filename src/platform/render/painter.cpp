@@ -69,8 +69,11 @@ std::array<Band, 3> Bands(float length, float border, float from, float to, floa
 }
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, bool glows) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
-    return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(glows ? 0 : color.a)};
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+    };
+    return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
+            byte(glows ? 0 : color.a)};
 }
 
 }  // namespace
@@ -101,7 +104,8 @@ void Painter::PaintLayers(const SpriteData& stack, const Box& box, const Brush& 
         Brush layerBrush = brush;
         layerBrush.color = brush.color * layer.tint;
         layerBrush.placement = toBox * Affine::Of(layer.offset * Vec2{1, -1}, layer.scale, layer.rotation);
-        Paint(layer.sprite, Box::Around(Vec2{0}, layer.size == Vec2{0} ? layer.sprite.Size() : layer.size), layerBrush);
+        Paint(layer.sprite, Box::Around(Vec2{0}, layer.size == Vec2{0} ? layer.sprite.Size() : layer.size),
+              layerBrush);
     }
 }
 
@@ -110,7 +114,8 @@ void Painter::PaintLayers(const SpriteData& stack, const Box& box, const Brush& 
 const AtlasRegion& Painter::RegionFor(const SpriteData& sprite, float pixelsPerUnit) const {
     constexpr float OrdinaryScreenHeight = 1500;
     constexpr float Leeway = 0.85F;
-    const float densest = _screen.max.y < OrdinaryScreenHeight ? Atlas::EverydayDensity : std::numeric_limits<float>::max();
+    const float densest =
+        _screen.max.y < OrdinaryScreenHeight ? Atlas::EverydayDensity : std::numeric_limits<float>::max();
 
     const auto& regions = sprite.regions;
     std::size_t pick = std::min<std::size_t>(_textureLimit, regions.size() - 1);
@@ -135,18 +140,25 @@ void Painter::PaintSlices(const SpriteData& sprite, const Box& box, const Brush&
         sliceBrush.mode = DrawList::Mode::Opaque;
         // A backdrop over the whole screen makes all before it wasted work.
         const Box cover = Box::Around(bounds.Centre(), bounds.Size() + 1.0F);
-        if (cover.Intersection(_screen) == _screen && toScreen.x.y == 0 && !_clip && !brush.crop) _list.Clear();
+        if (cover.Intersection(_screen) == _screen && toScreen.x.y == 0 && !_clip && !brush.crop)
+            _list.Clear();
     }
 
-    const auto toTexture = [&](Vec2 art) { return region.texture.At((art - region.area.min) / region.area.Size()); };
+    const auto toTexture = [&](Vec2 art) {
+        return region.texture.At((art - region.area.min) / region.area.Size());
+    };
     // The drawing counts y downwards and the box upwards.
     for (const Band& row : Bands(sprite.size.y, sprite.border.y, box.max.y, box.min.y, brush.borderScale)) {
         if (row.boxFrom == row.boxTo) continue;
-        for (const Band& column : Bands(sprite.size.x, sprite.border.x, box.min.x, box.max.x, brush.borderScale)) {
-            const Box art = region.area.Intersection({{column.artFrom, row.artFrom}, {column.artTo, row.artTo}});
+        for (const Band& column :
+             Bands(sprite.size.x, sprite.border.x, box.min.x, box.max.x, brush.borderScale)) {
+            const Box art =
+                region.area.Intersection({{column.artFrom, row.artFrom}, {column.artTo, row.artTo}});
             if (art.min.x >= art.max.x || art.min.y >= art.max.y) continue;
-            PaintQuad(region.page, {{column.Map(art.min.x), row.Map(art.min.y)}, {column.Map(art.max.x), row.Map(art.max.y)}},
-                      {toTexture(art.min), toTexture(art.max)}, sliceBrush);
+            PaintQuad(
+                region.page,
+                {{column.Map(art.min.x), row.Map(art.min.y)}, {column.Map(art.max.x), row.Map(art.max.y)}},
+                {toTexture(art.min), toTexture(art.max)}, sliceBrush);
         }
     }
 }

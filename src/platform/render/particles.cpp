@@ -79,7 +79,8 @@ void Particles::Draw(Painter& painter) const {
     for (const Particle& particle : _particles) {
         const float progress = particle.age / particle.life;
         const float rotation = particle.rotation + (style.facesHeading ? AngleOf(particle.velocity) : 0);
-        painter.Paint(style.sprite, Box::Around(Vec2{0}, proportions * particle.size * style.sizeOverLife(progress)),
+        painter.Paint(style.sprite,
+                      Box::Around(Vec2{0}, proportions * particle.size * style.sizeOverLife(progress)),
                       {.color = color * particle.color * Color{}.WithAlpha(style.alphaOverLife(progress)),
                        .glows = style.glows,
                        .placement = Affine::Of(particle.position, Vec2{1}, rotation)});

@@ -10,7 +10,9 @@ Box SpriteView::LocalBox() const {
     return Box::Around(toCentre * scale, size * scale);
 }
 
-void SpriteView::Draw(Painter& painter) const { painter.Paint(sprite, LocalBox(), {.color = color, .glows = glows}); }
+void SpriteView::Draw(Painter& painter) const {
+    painter.Paint(sprite, LocalBox(), {.color = color, .glows = glows});
+}
 
 void SightSensor::OnAfterFrame() {
     const Ref<Camera> camera = Camera::Main();

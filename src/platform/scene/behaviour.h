@@ -71,12 +71,18 @@ private:
     template <class T> static constexpr unsigned PhasesOf() {
         using Inherited = void (Behaviour::*)();
         constexpr auto unless = [](bool inherited, Phase phase) { return inherited ? 0U : Bit(phase); };
-        return unless(requires(Inherited hook) { hook = &T::OnFixedStep; }, Phase::FixedStep) |
-               unless(requires(Inherited hook) { hook = &T::OnFrame; }, Phase::Frame) |
-               unless(requires(Inherited hook) { hook = &T::OnAnimate; }, Phase::Animation) |
-               unless(requires(Inherited hook) { hook = &T::OnMoveParticles; }, Phase::Particles) |
-               unless(requires(Inherited hook) { hook = &T::OnAfterFrame; }, Phase::AfterFrame) |
-               unless(requires(Inherited hook) { hook = &T::OnLayout; }, Phase::Layout);
+        return unless(
+                   requires(Inherited hook) { hook = &T::OnFixedStep; }, Phase::FixedStep) |
+               unless(
+                   requires(Inherited hook) { hook = &T::OnFrame; }, Phase::Frame) |
+               unless(
+                   requires(Inherited hook) { hook = &T::OnAnimate; }, Phase::Animation) |
+               unless(
+                   requires(Inherited hook) { hook = &T::OnMoveParticles; }, Phase::Particles) |
+               unless(
+                   requires(Inherited hook) { hook = &T::OnAfterFrame; }, Phase::AfterFrame) |
+               unless(
+                   requires(Inherited hook) { hook = &T::OnLayout; }, Phase::Layout);
     }
 
     enum class Stage : std::uint8_t { Wired, Created, Queued, Started, Destroyed };

@@ -46,7 +46,9 @@ void SceneObject::SetPosition(Vec2 position) {
     SetLocalPosition(_parent != nullptr ? _parent->ToWorld().Inverse()(position) : position);
 }
 
-Vec3 SceneObject::Position3() const { return {Position(), _depth + (_parent != nullptr ? _parent->Position3().z : 0)}; }
+Vec3 SceneObject::Position3() const {
+    return {Position(), _depth + (_parent != nullptr ? _parent->Position3().z : 0)};
+}
 
 void SceneObject::SetPosition3(Vec3 position) {
     SetPosition(Vec2{position});

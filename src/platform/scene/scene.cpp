@@ -50,7 +50,8 @@ void Scene::RunPendingLoad() {
     Unload(false);
     _name = definition->name;
     const auto behaviours = Collect(definition->build);
-    for (Behaviour* behaviour : Sorted(behaviours, definition->firstFrameOrder)) behaviour->_turn = _nextTurn++;
+    for (Behaviour* behaviour : Sorted(behaviours, definition->firstFrameOrder))
+        behaviour->_turn = _nextTurn++;
     LayOutEverything(behaviours);
     for (Behaviour* behaviour : Sorted(behaviours, definition->creationOrder)) Create(*behaviour);
     LayOutEverything(behaviours);
@@ -65,7 +66,9 @@ void Scene::LayOutEverything(const std::vector<Behaviour*>& behaviours) {
 }
 
 std::vector<Behaviour*> Scene::Collect(const std::function<void()>& build) {
-    const auto leave = [this] { return --_wiringDepth == 0 ? std::exchange(_wired, {}) : decltype(_wired){}; };
+    const auto leave = [this] {
+        return --_wiringDepth == 0 ? std::exchange(_wired, {}) : decltype(_wired){};
+    };
     ++_wiringDepth;
     try {
         build();
@@ -149,7 +152,8 @@ void Scene::Run(Phase phase) {
     for (std::size_t i = 0; i < behaviours.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Behaviour& behaviour = *behaviours[i];
         // A suspended game is still seen, so it is still laid out.
-        if (phase == Phase::Layout ? behaviour._running : MayRun(behaviour)) Guarded(behaviour.Object().name, [&] { (behaviour.*hook)(); });
+        if (phase == Phase::Layout ? behaviour._running : MayRun(behaviour))
+            Guarded(behaviour.Object().name, [&] { (behaviour.*hook)(); });
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 SceneObject::SceneObject(Scene* scene, std::string objectName) : name(std::move(objectName)), _scene(scene) {}
 
@@ -41,7 +42,8 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 }
 
 SceneObject& SceneObject::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("\"{}\" has no child {}", name, index));
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(fmt::format("\"{}\" has no child {}", name, index));
     return *_children[index];
 }
 
@@ -95,7 +97,8 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshShown() {
     _shown = _active && (_parent == nullptr || _parent->_shown);
     // By index: an enable hook may add to either list.
-    for (std::size_t i = 0; _scene != nullptr && i < _behaviours.size(); ++i) _scene->RefreshRunning(*_behaviours[i]);
+    for (std::size_t i = 0; _scene != nullptr && i < _behaviours.size(); ++i)
+        _scene->RefreshRunning(*_behaviours[i]);
     for (std::size_t i = 0; i < _children.size(); ++i)  // NOLINT(modernize-loop-convert)
         if (_children[i]->_active) _children[i]->RefreshShown();
 }
@@ -110,7 +113,9 @@ void SceneObject::DestroyNow() {
     if (_scene != nullptr && Life().IsAlive()) _scene->End({this});
 }
 
-bool SceneObject::IsBeingDestroyed() const { return _doomed || (_parent != nullptr && _parent->IsBeingDestroyed()); }
+bool SceneObject::IsBeingDestroyed() const {
+    return _doomed || (_parent != nullptr && _parent->IsBeingDestroyed());
+}
 
 void SceneObject::Attach(std::unique_ptr<Behaviour> behaviour, unsigned phases) {
     behaviour->_object = this;

@@ -11,7 +11,9 @@ void Register(SceneDefinition definition) {
 
 void Load(std::string_view name) { Scene::Current().RequestLoad(name, false); }
 
-std::shared_ptr<HeldLoad> LoadHeldBack(std::string_view name) { return Scene::Current().RequestLoad(name, true); }
+std::shared_ptr<HeldLoad> LoadHeldBack(std::string_view name) {
+    return Scene::Current().RequestLoad(name, true);
+}
 
 const std::string& CurrentName() { return Scene::Current().Name(); }
 

@@ -33,7 +33,9 @@ Template::Recipe& Template::GetRecipe() const {
 
 SceneObject& Template::Clone(SceneObject* parent) const { return GetRecipe().Build(parent, std::nullopt); }
 
-SceneObject& Template::CloneAt(Vec2 position, SceneObject* parent) const { return GetRecipe().Build(parent, position); }
+SceneObject& Template::CloneAt(Vec2 position, SceneObject* parent) const {
+    return GetRecipe().Build(parent, position);
+}
 
 const SceneObject& Template::Inert() const {
     Recipe& recipe = GetRecipe();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -16,7 +17,8 @@ using Json = nlohmann::json;
 
 template <class T> T Saturated(double value) {
     using Limits = std::numeric_limits<T>;
-    return std::isnan(value) ? T{} : static_cast<T>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
+    return std::isnan(value) ? T{}
+                             : static_cast<T>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
 }
 
 std::optional<PreferenceValues> Parse(const std::filesystem::path& path) try {
@@ -42,7 +44,9 @@ std::string Literal(float value) {
     return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
 }
 
-std::string Literal(const std::string& value) { return Json(value).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Literal(const std::string& value) {
+    return Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string Serialise(const PreferenceValues& values) {
     std::string text = "{";

@@ -15,7 +15,9 @@ public:
     bool Store(const PreferenceValues& values) override;
 
 private:
-    std::filesystem::path Beside(const std::string& suffix) const { return std::filesystem::path{_path} += suffix; }
+    std::filesystem::path Beside(const std::string& suffix) const {
+        return std::filesystem::path{_path} += suffix;
+    }
     void SetDamagedFileAside();
 
     std::filesystem::path _path;

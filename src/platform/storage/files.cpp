@@ -28,7 +28,8 @@ public:
     }
 
     void WriteAndSync(std::string_view content) const {
-        while (!content.empty()) content.remove_prefix(Check(::write(_number, content.data(), content.size())));
+        while (!content.empty())
+            content.remove_prefix(Check(::write(_number, content.data(), content.size())));
         Check(::fsync(_number));
     }
 

@@ -55,7 +55,9 @@ std::string GetString(std::string_view key, std::string fallback) { return Get(k
 
 void SetInt(std::string_view key, int value) { PreferenceStore::Current().Set(key, value); }
 void SetFloat(std::string_view key, float value) { PreferenceStore::Current().Set(key, value); }
-void SetString(std::string_view key, std::string value) { PreferenceStore::Current().Set(key, std::move(value)); }
+void SetString(std::string_view key, std::string value) {
+    PreferenceStore::Current().Set(key, std::move(value));
+}
 
 bool Has(std::string_view key) { return PreferenceStore::Current().Values().contains(key); }
 void Delete(std::string_view key) { PreferenceStore::Current().Delete(key); }

@@ -41,7 +41,8 @@ float Curve::operator()(float time) const {
         const Key& from = _keys[i - 1];
         const Key& to = _keys[i];
         if (time < to.time)
-            return from.value + (to.value - from.value) * Eased(to.ease, (time - from.time) / (to.time - from.time));
+            return from.value +
+                   (to.value - from.value) * Eased(to.ease, (time - from.time) / (to.time - from.time));
     }
     return _keys.back().value;
 }

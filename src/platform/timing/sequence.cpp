@@ -15,7 +15,9 @@ std::function<bool()> LaterFrameAt(double (*clock)(), float seconds) {
 
 }  // namespace
 
-std::suspend_always Sequence::promise_type::await_transform(NextFrame /*wait*/) { return await_transform(Seconds{0}); }
+std::suspend_always Sequence::promise_type::await_transform(NextFrame /*wait*/) {
+    return await_transform(Seconds{0});
+}
 
 std::suspend_always Sequence::promise_type::await_transform(Seconds wait) {
     _mayGoOn = LaterFrameAt(Clock::Now, wait.amount);
@@ -86,4 +88,6 @@ void SequenceRunner::Advance() {
     std::erase_if(_running, [](const auto& state) { return state->IsOver(); });
 }
 
-SequenceHandle Behaviour::Start(Sequence sequence) { return SequenceRunner::Current().Start(*this, std::move(sequence)); }
+SequenceHandle Behaviour::Start(Sequence sequence) {
+    return SequenceRunner::Current().Start(*this, std::move(sequence));
+}

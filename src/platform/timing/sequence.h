@@ -52,7 +52,9 @@ private:
 class Sequence::promise_type {
 public:
     // NOLINTBEGIN(readability-identifier-naming): the language fixes these names.
-    Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    Sequence get_return_object() {
+        return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)};
+    }
     static std::suspend_always initial_suspend() noexcept { return {}; }
     static std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}

@@ -6,9 +6,12 @@
 #include "platform/timing/runners.h"
 #include "platform/timing/tween_state.h"
 
+#include <utility>
+
 void Tween::State::Advance() {
     // The frame that it was made in had already gone by; a zero delay still ends within it.
-    if (Clock::FrameNumber() > bornInFrame) elapsed += onRealTime ? Clock::RealFrameTime() : Clock::FrameTime();
+    if (Clock::FrameNumber() > bornInFrame)
+        elapsed += onRealTime ? Clock::RealFrameTime() : Clock::FrameTime();
     const double played = elapsed - delay;
     if (played < -FrameClock::Tolerance) return;
     const bool finished = played >= seconds - FrameClock::Tolerance;
@@ -17,7 +20,9 @@ void Tween::State::Advance() {
     if (apply) {
         const float progress = finished ? 1 : static_cast<float>(std::max(played, 0.0) / seconds);
         const Curve* curve = std::get_if<Curve>(&ease);
-        const float eased = curve != nullptr ? (*curve)(progress) : finished ? 1 : Eased(std::get<Ease>(ease), progress);
+        const float eased = curve != nullptr ? (*curve)(progress)
+                            : finished       ? 1
+                                             : Eased(std::get<Ease>(ease), progress);
         apply(backwards ? 1 - eased : eased);
     }
     if (onUpdate && !IsOver()) onUpdate();
@@ -78,7 +83,7 @@ void Tween::KillAll() {
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) tweens[i]->Kill();
 }
 
-template <class Field, class Value> Tween Tween::With(Field State::*field, Value value) const {
+template <class Field, class T> Tween Tween::With(Field State::*field, T value) const {
     if (const auto state = _state.lock(); state && !state->IsOver()) (*state).*field = std::move(value);
     return *this;
 }

@@ -41,7 +41,8 @@ public:
     static Tween Fade(Drawable& drawable, float alpha, float seconds);
     static Tween Fade(CanvasGroup& group, float alpha, float seconds);
     static Tween Volume(AudioSource& source, float volume, float seconds);
-    static Tween Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set);
+    static Tween Value(const Tracked& target, float from, float to, float seconds,
+                       std::function<void(float)> set);
 
     /// Calls `action` after `seconds` of real time.
     static Tween After(const Tracked& owner, float seconds, Action action);
@@ -78,7 +79,7 @@ private:
     template <class Target, class Get, class Set, class T>
     static Tween Glide(Target& target, Get get, Set set, T end, float seconds);
     static Tween Launch(const Tracked& target, float seconds);
-    template <class Field, class Value> Tween With(Field State::*field, Value value) const;
+    template <class Field, class T> Tween With(Field State::*field, T value) const;
 
     std::weak_ptr<State> _state;
 };

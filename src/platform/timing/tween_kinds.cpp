@@ -7,6 +7,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
+#include <utility>
+
 namespace {
 
 /// Exact at both ends.
@@ -37,14 +39,18 @@ Tween Tween::MoveLocal(SceneObject& object, Vec2 localPosition, float seconds) {
 }
 
 Tween Tween::MoveAnchored(SceneObject& object, Vec2 anchoredPosition, float seconds) {
-    return Glide(object, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition, anchoredPosition, seconds);
+    return Glide(object, &SceneObject::AnchoredPosition, &SceneObject::SetAnchoredPosition, anchoredPosition,
+                 seconds);
 }
 
 Tween Tween::Scale(SceneObject& object, Vec2 scale, float seconds) {
-    return Glide(object, &SceneObject::Scale, [](SceneObject& o, Vec2 value) { o.SetScale(value); }, scale, seconds);
+    return Glide(
+        object, &SceneObject::Scale, [](SceneObject& o, Vec2 value) { o.SetScale(value); }, scale, seconds);
 }
 
-Tween Tween::Scale(SceneObject& object, float scale, float seconds) { return Scale(object, Vec2{scale}, seconds); }
+Tween Tween::Scale(SceneObject& object, float scale, float seconds) {
+    return Scale(object, Vec2{scale}, seconds);
+}
 
 Tween Tween::Size(SceneObject& object, Vec2 size, float seconds) {
     return Glide(object, &SceneObject::Size, &SceneObject::SetSize, size, seconds);
@@ -76,9 +82,11 @@ Tween Tween::Volume(AudioSource& source, float volume, float seconds) {
     return Glide(source, &AudioSource::Volume, &AudioSource::SetVolume, volume, seconds);
 }
 
-Tween Tween::Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set) {
+Tween Tween::Value(const Tracked& target, float from, float to, float seconds,
+                   std::function<void(float)> set) {
     const auto get = [from](const Tracked&) { return from; };
-    return Glide(target, get, [set = std::move(set)](const Tracked&, float value) { set(value); }, to, seconds);
+    return Glide(
+        target, get, [set = std::move(set)](const Tracked&, float value) { set(value); }, to, seconds);
 }
 
 Tween Tween::Shake(SceneObject& object, float seconds, float strength, float vibrato, float randomness) {

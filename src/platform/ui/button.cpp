@@ -4,6 +4,8 @@
 #include "platform/timing/clock.h"
 #include "platform/timing/curve.h"
 
+#include <utility>
+
 void Button::OnPointerDown(const PointerEvent& /*event*/) { SetPressed(interactable); }
 
 void Button::OnPointerUp(const PointerEvent& /*event*/) { SetPressed(false); }

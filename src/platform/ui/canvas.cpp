@@ -10,7 +10,8 @@ void Canvas::SetScaleFactor(float factor) {
 
 void Canvas::OnLayout() {
     SceneObject& object = Object();
-    if (space == Space::World || (object.Parent() != nullptr && object.Parent()->FindUpwards<Canvas>() != nullptr))
+    if (space == Space::World ||
+        (object.Parent() != nullptr && object.Parent()->FindUpwards<Canvas>() != nullptr))
         return;
 
     const Vec2 screen = Screen::Size();

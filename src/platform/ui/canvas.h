@@ -21,7 +21,8 @@ public:
     /// When set, the scale factor follows the screen so that a rectangle of this size just fits.
     std::optional<Vec2> fitTo;
 
-    explicit Canvas(Space canvasSpace = Space::Screen, int sortOrder = 0) : space(canvasSpace), order(sortOrder) {}
+    explicit Canvas(Space canvasSpace = Space::Screen, int sortOrder = 0)
+        : space(canvasSpace), order(sortOrder) {}
 
     /// Screen pixels per canvas unit.
     float ScaleFactor() const { return _scaleFactor; }

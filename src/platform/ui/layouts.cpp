@@ -15,7 +15,8 @@ std::vector<SceneObject*> Members(const SceneObject& parent) {
 /// `corner` is the child's top left, counted from the parent's with y downwards.
 void Place(SceneObject& child, Vec2 corner, Vec2 size) {
     const Vec2 pivot = child.Pivot();
-    child.SetRect(Rect::At({corner.x + size.x * pivot.x, -corner.y - size.y * (1 - pivot.y)}, size, Anchor::TopLeft, pivot));
+    child.SetRect(Rect::At({corner.x + size.x * pivot.x, -corner.y - size.y * (1 - pivot.y)}, size,
+                           Anchor::TopLeft, pivot));
 }
 
 /// The share of the spare room that goes to the left and to the top.
@@ -30,7 +31,8 @@ void GridLayout::Arrange() {
     const int count = static_cast<int>(members.size());
     const Vec2 room = Object().Size();
     const Vec2 pitch = glm::max(cellSize + spacing, 1.0F);
-    const int perRow = std::clamp(columns > 0 ? columns : static_cast<int>((room.x + spacing.x + 0.01F) / pitch.x), 1, count);
+    const int perRow = std::clamp(
+        columns > 0 ? columns : static_cast<int>((room.x + spacing.x + 0.01F) / pitch.x), 1, count);
     const int rows = (count + perRow - 1) / perRow;
 
     for (int i = 0; i < count; ++i) {

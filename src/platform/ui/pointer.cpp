@@ -7,6 +7,7 @@
 #include "platform/ui/pointer_router.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,8 +17,11 @@ constexpr float DragThreshold = 8;
 /// The nearest object with a running `Handler`, from the topmost hit upwards.
 template <class Handler> SceneObject* HandlerAt(Vec2 point) {
     const auto hits = UiObjectsAt(point);
-    const auto handles = [](const auto& b) { return b->IsRunning() && dynamic_cast<Handler*>(b.get()) != nullptr; };
-    for (SceneObject* object = hits.empty() ? nullptr : hits.front(); object != nullptr; object = object->Parent())
+    const auto handles = [](const auto& b) {
+        return b->IsRunning() && dynamic_cast<Handler*>(b.get()) != nullptr;
+    };
+    for (SceneObject* object = hits.empty() ? nullptr : hits.front(); object != nullptr;
+         object = object->Parent())
         if (std::ranges::any_of(object->Behaviours(), handles)) return object;
     return nullptr;
 }
@@ -36,7 +40,8 @@ std::vector<SceneObject*> UiObjectsAt(Vec2 screenPoint) {
     for (const auto& [drawable, state, isOnScreenCanvas, order] : InDrawOrder(DrawPurpose::Pointing)) {
         SceneObject& object = drawable->Object();
         const Affine& toScreen = object.ToWorld();
-        if (drawable->IsRunning() && toScreen.Determinant() != 0 && (!state.clip || state.clip->Contains(screenPoint)) &&
+        if (drawable->IsRunning() && toScreen.Determinant() != 0 &&
+            (!state.clip || state.clip->Contains(screenPoint)) &&
             drawable->Catches(toScreen.Inverse()(screenPoint)))
             hits.push_back(&object);
     }
@@ -80,7 +85,8 @@ void PointerRouter::Leave() {
 void PointerRouter::Release(bool cancelled) {
     const auto pressed = std::exchange(_pressed, nullptr);
     const auto dragged = std::exchange(_dragged, nullptr);
-    const bool isClick = pressed && !cancelled && !_isDragging && HandlerAt<PressHandler>(_event.position) == pressed.Get();
+    const bool isClick =
+        pressed && !cancelled && !_isDragging && HandlerAt<PressHandler>(_event.position) == pressed.Get();
     Tell(pressed, &PressHandler::OnPointerUp, _event);
     if (isClick) Tell(pressed, &PressHandler::OnPointerClick, _event);
     if (_isDragging) Tell(dragged, &DragHandler::OnEndDrag, _event);

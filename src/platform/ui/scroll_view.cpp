@@ -63,7 +63,8 @@ void ScrollView::OnAfterFrame() {
 
     const Vec2 position = content->LocalPosition();
     if (_dragging) {
-        _velocity = glm::mix(_velocity, (position - _lastPosition) / seconds, std::min(1.0F, seconds * Smoothing));
+        _velocity =
+            glm::mix(_velocity, (position - _lastPosition) / seconds, std::min(1.0F, seconds * Smoothing));
         _lastPosition = position;
         return;
     }

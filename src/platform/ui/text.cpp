@@ -34,7 +34,8 @@ TextLine SetLine(std::span<const TextSymbol> symbols) {
             line.width += pair->second;
         previous = symbol.character;
         const Font::Glyph* glyph =
-            symbol.icon ? nullptr : &font.glyphs.at(font.glyphs.contains(symbol.character) ? symbol.character : '?');
+            symbol.icon ? nullptr
+                        : &font.glyphs.at(font.glyphs.contains(symbol.character) ? symbol.character : '?');
         line.marks.push_back({symbol, glyph, line.width});
         line.width += glyph != nullptr ? glyph->advance : IconSize * 1.1F;
     }
@@ -72,12 +73,13 @@ struct Text::Typeset {
 
     float Margin() const { return style.outline ? Font::OutlineWidth : 0; }
 
-    float Width() const { return std::ranges::max_element(lines, {}, &TextLine::width)->width + 2 * Margin(); }
+    float Width() const {
+        return std::ranges::max_element(lines, {}, &TextLine::width)->width + 2 * Margin();
+    }
 
     /// The largest scale at which the lines, as they are broken now, fit.
     float ScaleThatFits() const {
-        const Vec2 size{Width(),
-                        Font::Size + LineHeight * static_cast<float>(lines.size() - 1)};
+        const Vec2 size{Width(), Font::Size + LineHeight * static_cast<float>(lines.size() - 1)};
         return std::min(room.x / std::max(size.x, 1.0F), room.y / size.y);
     }
 
@@ -86,7 +88,8 @@ struct Text::Typeset {
         const auto symbols = ParseRichText(text);
         scale = style.size / Font::Size;
         for (int attempt = 1;; ++attempt, scale *= 0.94F) {
-            lines = SetLines(symbols, style.wraps ? room.x / scale - 2 * Margin() : std::numeric_limits<float>::max());
+            lines = SetLines(symbols,
+                             style.wraps ? room.x / scale - 2 * Margin() : std::numeric_limits<float>::max());
             if (!style.wraps || attempt == Attempts || ScaleThatFits() >= scale) break;
         }
         scale = std::min(scale, ScaleThatFits());
@@ -94,7 +97,9 @@ struct Text::Typeset {
 
     /// Calls `visit` with each mark and the point where its pen meets the middle of its line.
     template <class Visit> void ForEachMark(Visit visit) const {
-        const float side = style.align == TextStyle::Align::Left ? 0 : style.align == TextStyle::Align::Right ? 1 : 0.5F;
+        const float side = style.align == TextStyle::Align::Left    ? 0
+                           : style.align == TextStyle::Align::Right ? 1
+                                                                    : 0.5F;
         const float width = room.x / scale - 2 * Margin();
         float y = LineHeight * static_cast<float>(lines.size() - 1) / 2;
         for (const TextLine& line : lines) {
@@ -139,7 +144,9 @@ void Text::Draw(Painter& painter) const {
         typeset.ForEachMark([&](const Mark& mark, Vec2 pen) {
             if (mark.glyph == nullptr) return;
             const Sprite& outline = mark.glyph->outline;
-            paint(outline, Box::Around(centreOf(*mark.glyph, pen) - Vec2{0, Font::OutlineDrop / 2.0F}, outline.Size()), *style.outline);
+            paint(outline,
+                  Box::Around(centreOf(*mark.glyph, pen) - Vec2{0, Font::OutlineDrop / 2.0F}, outline.Size()),
+                  *style.outline);
         });
     typeset.ForEachMark([&](const Mark& mark, Vec2 pen) {
         if (mark.glyph != nullptr)
