@@ -30,9 +30,10 @@ void ScrollHelper::OnFirstFrame() {
 }
 
 void ScrollHelper::OnFrame() {
-    if (!_active || !_autoMove) return;
-    Glide();
+    if (!_active) return;
+    // Before the glide, because setting the position stops the view.
     StartAutoScrolling();
+    if (_autoMove) Glide();
 }
 
 void ScrollHelper::Inited() {
