@@ -37,6 +37,12 @@ int GetConstant(ParticleStyle::Span span) {
     return span.min == span.max ? ToInt(span.min) : ::Random().Int(ToInt(span.min), ToInt(span.max) + 1);
 }
 
+int CombineLayers(const std::vector<std::string>& names) {
+    std::uint32_t mask = 0;
+    for (const std::string& name : names) mask |= 1U << (static_cast<unsigned>(Layers::NumberOf(name)) % 32);
+    return static_cast<int>(mask);
+}
+
 glm::quat Euler(Vec3 degrees) { return glm::quat{glm::radians(degrees)}; }
 
 Vec3 SetAllVector(Vec3 vector, std::optional<float> x, std::optional<float> y, std::optional<float> z) {

@@ -8,6 +8,8 @@ class Layers {
 public:
     Layers() = default;
     static Layers Named(std::string_view name);
+    /// The layer's bit, or -1 when nothing has named it yet.
+    static int NumberOf(std::string_view name);
 
     Layers operator|(Layers other) const { return Layers{_bits | other._bits}; }
     bool Includes(Layers other) const { return (_bits & other._bits) != 0; }
