@@ -11,6 +11,7 @@ public:
     float size = 5;
     Color background{0, 0, 0, 1};
     /// Read only by the editor's markers.
+    bool isPerspective = false;
     float fieldOfView = 60;
     float nearClip = 0.3F;
     float farClip = 1000;

@@ -74,15 +74,27 @@ void Particles::Simulate(float seconds) {
     _emitting = style.duration == 0 || _elapsed < style.duration;
 }
 
+Particles::Look Particles::LookOf(const Particle& particle) const {
+    const float progress = particle.age / particle.life;
+    return {particle.position, particle.size * style.sizeOverLife(progress),
+            color * particle.color * Color{}.WithAlpha(style.alphaOverLife(progress))};
+}
+
+std::vector<Particles::Look> Particles::Live(std::size_t most) const {
+    std::vector<Look> looks;
+    for (std::size_t i = 0; i < std::min(most, _particles.size()); ++i)
+        looks.push_back(LookOf(_particles[i]));
+    return looks;
+}
+
 void Particles::Draw(Painter& painter) const {
     const Vec2 proportions = style.sprite ? style.sprite.Size() / style.sprite.Size().x : Vec2{1};
     for (const Particle& particle : _particles) {
-        const float progress = particle.age / particle.life;
+        const Look look = LookOf(particle);
         const float rotation = particle.rotation + (style.facesHeading ? AngleOf(particle.velocity) : 0);
-        painter.Paint(style.sprite,
-                      Box::Around(Vec2{0}, proportions * particle.size * style.sizeOverLife(progress)),
-                      {.color = color * particle.color * Color{}.WithAlpha(style.alphaOverLife(progress)),
+        painter.Paint(style.sprite, Box::Around(Vec2{0}, proportions * look.size),
+                      {.color = look.color,
                        .glows = style.glows,
-                       .placement = Affine::Of(particle.position, Vec2{1}, rotation)});
+                       .placement = Affine::Of(look.position, Vec2{1}, rotation)});
     }
 }

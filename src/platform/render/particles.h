@@ -46,6 +46,13 @@ struct ParticleStyle {
 /// A particle emitter. Its particles live in its object's space and run on engine time.
 class Particles : public Drawable {
 public:
+    /// A particle as it is drawn now, in the object's own units.
+    struct Look {
+        Vec2 position;
+        float size;
+        Color color;
+    };
+
     ParticleStyle style;
     /// Plays each time its object is shown.
     bool playsWhenShown = false;
@@ -60,6 +67,8 @@ public:
     void Stop();
     /// Emitting, or some particle still lives.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
+    /// The oldest first.
+    std::vector<Look> Live(std::size_t most) const;
 
     void Draw(Painter& painter) const override;
 
@@ -79,6 +88,7 @@ private:
         Color color;
     };
 
+    Look LookOf(const Particle& particle) const;
     void Begin();
     void Emit(int count);
     void Simulate(float seconds);
