@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/item_records.h"
-#include "platform/scene/behaviour.h"
+#include "platform/editor/editor.h"
 #include "platform/scene/template.h"
 
 #include <map>
@@ -14,7 +14,7 @@ class Text;
 struct ItemDefinition;
 
 /// Fills the table with offers: before each wave, and when the player rerolls.
-class TableController : public Behaviour {
+class TableController : public Behaviour, public EditHandler {
 public:
     static constexpr int OfferSize = 3;
 
@@ -50,6 +50,7 @@ public:
 
     /// For the editor: rounds the category chances to the tenths that the bag can hold.
     void OnItemChanceValueChange();
+    void OnValuesChanged() override { OnItemChanceValueChange(); }
 
 protected:
     void OnCreate() override;

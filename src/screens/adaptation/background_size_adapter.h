@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/base/geometry.h"
-#include "platform/scene/behaviour.h"
+#include "platform/editor/editor.h"
 
 /// Makes the image on its object cover an area, in the sprite's own proportions.
-class BackgroundSizeAdapter : public Behaviour {
+class BackgroundSizeAdapter : public Behaviour, public EditHandler {
 public:
     /// Scales the object instead of resizing it.
     bool isAdaptedWithScale = false;
@@ -14,8 +14,7 @@ public:
     bool AdaptInUpdate = false;
 
     void Adapt();
-    /// For whoever sets the fields above.
-    void OnValuesChanged();
+    void OnValuesChanged() override;
 
     /// Whole-numbered sizes that cover the maximum, match its width, and match its height.
     static Vec2 GetSizes(float width, float height, float maxWidth, float maxHeight);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/base/geometry.h"
-#include "platform/scene/behaviour.h"
+#include "platform/editor/editor.h"
 
 #include <string>
 
 class Text;
 
 /// Draws a text twice, the second copy offset behind the first.
-class TextWithUnderlay : public Behaviour {
+class TextWithUnderlay : public Behaviour, public EditHandler {
 public:
     Vec2 offset{0};
     /// In front, and behind.
@@ -20,5 +20,5 @@ public:
 
     void SetText(const std::string& words);
     /// For whoever sets the fields above: carries them over to the two texts.
-    void OnValuesChanged();
+    void OnValuesChanged() override;
 };
