@@ -4,7 +4,6 @@
 
 namespace {
 
-using enum Limb;
 using Parts = std::vector<EnemyPart>;
 using Gear = std::vector<std::string_view>;
 
@@ -20,98 +19,102 @@ Parts Paired(const Parts& parts, const Gear& drawings) {
 }
 
 Parts SkeletonParts(Gear headgear = {}) {
-    return Paired({{Leg, "skeleton_leg", {144, 262}},
-                   {Body, "skeleton_body", GroundPoint},
-                   {Head, "skeleton_head", {160, 205}, std::move(headgear)},
-                   {Arm, "skeleton_arm", {194, 218}}},
+    return Paired({{Limb::Leg, "skeleton_leg", {144, 262}},
+                   {Limb::Body, "skeleton_body", GroundPoint},
+                   {Limb::Head, "skeleton_head", {160, 205}, std::move(headgear)},
+                   {Limb::Arm, "skeleton_arm", {194, 218}}},
                   {"skeleton_leg"});
 }
 
 Parts BatParts() {
-    return Paired({{Wing, "bat_wing", {120, 180}}, {Body, "bat_body", {160, 185}}}, {"bat_wing"});
+    return Paired({{Limb::Wing, "bat_wing", {120, 180}}, {Limb::Body, "bat_body", {160, 185}}}, {"bat_wing"});
 }
 
 Parts SpiderParts() {
     const auto leg = [](float angle) {
-        return EnemyPart{.limb = SpiderLeg, .drawing = "spider_leg", .pivot = {150, 238}, .restAngle = angle};
+        return EnemyPart{
+            .limb = Limb::SpiderLeg, .drawing = "spider_leg", .pivot = {150, 238}, .restAngle = angle};
     };
-    return Paired(
-        {leg(30), {Body, "spider_body", GroundPoint}, leg(2), leg(-26), {Head, "spider_head", {160, 250}}},
-        {"spider_leg"});
+    return Paired({leg(30),
+                   {Limb::Body, "spider_body", GroundPoint},
+                   leg(2),
+                   leg(-26),
+                   {Limb::Head, "spider_head", {160, 250}}},
+                  {"spider_leg"});
 }
 
 Parts PlantParts() {
-    return Paired({{Leg, "plant_leg", {146, 268}},
-                   {Arm, "plant_arm", {174, 240}},
-                   {Body, "plant_body", GroundPoint},
-                   {Head, "plant_head", {160, 205}}},
+    return Paired({{Limb::Leg, "plant_leg", {146, 268}},
+                   {Limb::Arm, "plant_arm", {174, 240}},
+                   {Limb::Body, "plant_body", GroundPoint},
+                   {Limb::Head, "plant_head", {160, 205}}},
                   {"plant_leg", "plant_arm"});
 }
 
 Parts RatParts(Gear bodyGear = {}, Gear headgear = {}) {
-    return Paired({{Tail, "rat_tail", {128, 268}},
-                   {Leg, "rat_leg", {142, 268}},
-                   {Body, "rat_body", GroundPoint, std::move(bodyGear)},
-                   {Head, "rat_head", {160, 220}, std::move(headgear)},
-                   {Arm, "rat_arm", {194, 234}}},
+    return Paired({{Limb::Tail, "rat_tail", {128, 268}},
+                   {Limb::Leg, "rat_leg", {142, 268}},
+                   {Limb::Body, "rat_body", GroundPoint, std::move(bodyGear)},
+                   {Limb::Head, "rat_head", {160, 220}, std::move(headgear)},
+                   {Limb::Arm, "rat_arm", {194, 234}}},
                   {"rat_leg"});
 }
 
-Parts GhostParts(Gear gear = {}) { return {{Body, "ghost_body", {160, 180}, std::move(gear)}}; }
+Parts GhostParts(Gear gear = {}) { return {{Limb::Body, "ghost_body", {160, 180}, std::move(gear)}}; }
 
 Parts GoblinParts(std::string_view body, std::string_view arm, Gear headgear = {}) {
-    return Paired({{Leg, "goblin_leg", {142, 266}},
-                   {Body, body, GroundPoint},
-                   {Head, "goblin_head", {160, 215}, std::move(headgear)},
-                   {Arm, arm, {196, 228}}},
+    return Paired({{Limb::Leg, "goblin_leg", {142, 266}},
+                   {Limb::Body, body, GroundPoint},
+                   {Limb::Head, "goblin_head", {160, 215}, std::move(headgear)},
+                   {Limb::Arm, arm, {196, 228}}},
                   {"goblin_leg"});
 }
 
 Parts WolfParts() {
-    return Paired({{Leg, "wolf_hindleg", {72, 252}},
-                   {Leg, "wolf_leg", {140, 262}},
-                   {Body, "wolf_body_fours", GroundPoint},
-                   {Head, "wolf_head", {160, 215}, {"wolf_face"}}},
+    return Paired({{Limb::Leg, "wolf_hindleg", {72, 252}},
+                   {Limb::Leg, "wolf_leg", {140, 262}},
+                   {Limb::Body, "wolf_body_fours", GroundPoint},
+                   {Limb::Head, "wolf_head", {160, 215}, {"wolf_face"}}},
                   {"wolf_leg"});
 }
 
 Parts WereWolfParts(Gear face = {"wolf_face"}, std::string_view mane = {}) {
-    return Paired({{Tail, "wolf_tail", {126, 262}},
-                   {Leg, "wolf_leg", {140, 262}},
-                   {Body, "wolf_body", GroundPoint, {"wolf_shorts"}},
-                   {Arm, "wolf_arm", {198, 220}},
-                   {Head, "wolf_head", {160, 215}, std::move(face), mane}},
+    return Paired({{Limb::Tail, "wolf_tail", {126, 262}},
+                   {Limb::Leg, "wolf_leg", {140, 262}},
+                   {Limb::Body, "wolf_body", GroundPoint, {"wolf_shorts"}},
+                   {Limb::Arm, "wolf_arm", {198, 220}},
+                   {Limb::Head, "wolf_head", {160, 215}, std::move(face), mane}},
                   {"wolf_leg", "wolf_arm"});
 }
 
 Parts GolemParts(std::string_view growth) {
-    return Paired({{Leg, "golem_leg", {134, 262}},
-                   {Body, "golem_body", GroundPoint, {growth}},
-                   {Head, "golem_head", {160, 140}, {"golem_face"}},
-                   {Fist, "golem_arm", {240, 160}}},
+    return Paired({{Limb::Leg, "golem_leg", {134, 262}},
+                   {Limb::Body, "golem_body", GroundPoint, {growth}},
+                   {Limb::Head, "golem_head", {160, 140}, {"golem_face"}},
+                   {Limb::Fist, "golem_arm", {240, 160}}},
                   {"golem_leg", "golem_arm"});
 }
 
 Parts MantisParts() {
-    return Paired({{Leg, "mantis_leg", {148, 258}},
-                   {Body, "mantis_body", GroundPoint},
-                   {Head, "mantis_head", {160, 195}},
-                   {Arm, "mantis_arm", {178, 212}}},
+    return Paired({{Limb::Leg, "mantis_leg", {148, 258}},
+                   {Limb::Body, "mantis_body", GroundPoint},
+                   {Limb::Head, "mantis_head", {160, 195}},
+                   {Limb::Arm, "mantis_arm", {178, 212}}},
                   {"mantis_leg", "mantis_arm"});
 }
 
 Parts YetiParts() {
-    return Paired({{Leg, "yeti_leg", {136, 268}},
-                   {Body, "yeti_body", GroundPoint},
-                   {Fist, "yeti_arm", {220, 164}},
-                   {Head, "yeti_head", {160, 195}}},
+    return Paired({{Limb::Leg, "yeti_leg", {136, 268}},
+                   {Limb::Body, "yeti_body", GroundPoint},
+                   {Limb::Fist, "yeti_arm", {220, 164}},
+                   {Limb::Head, "yeti_head", {160, 195}}},
                   {"yeti_leg", "yeti_arm"});
 }
 
 Parts ReaperParts(Gear gear = {}, std::string_view flames = {}) {
-    return {{Body, "reaper_body", {160, 200}, std::move(gear), flames},
-            {Head, "reaper_head", {160, 205}},
-            {Arm, "reaper_arm", {196, 212}}};
+    return {{Limb::Body, "reaper_body", {160, 200}, std::move(gear), flames},
+            {Limb::Head, "reaper_head", {160, 205}},
+            {Limb::Arm, "reaper_arm", {196, 212}}};
 }
 
 }  // namespace

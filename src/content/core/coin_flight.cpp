@@ -3,6 +3,7 @@
 #include "content/kit/widgets.h"
 #include "content/stage.h"
 #include "core/effects/coin_spawner.h"
+#include "platform/animation/animator.h"
 #include "platform/render/particles.h"
 
 namespace {

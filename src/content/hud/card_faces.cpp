@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array Frames{"ui_card_a", "ui_card_b", "ui_card_c"};
 
-struct Face {
+struct CardFace {
     std::string picture;
     std::string title;
     std::string text;
@@ -25,7 +25,7 @@ std::string Change(float factor) {
     return Stressed((factor < 1 ? "-" : "+") + NumberText(std::abs(factor - 1) * 100, 1) + "%");
 }
 
-Face FaceOf(const CardInfo& card) {
+CardFace FaceOf(const CardInfo& card) {
     switch (card.Type) {
         case CardType::Gold: return {"card_gold", "Windfall", Plus(card.GoldAmount) + " silver right now"};
         case CardType::EachWaveGold:
@@ -54,7 +54,7 @@ Face FaceOf(const CardInfo& card) {
 }  // namespace
 
 CardInfo WithFace(CardInfo card) {
-    Face face = FaceOf(card);
+    CardFace face = FaceOf(card);
     const std::string frame = Frames.at(static_cast<std::size_t>(card.Category));
     card.Visual = Sprite::Stack(frame + "_" + face.picture, CardSize,
                                 {{.sprite = Sprite::Named(frame), .size = CardSize},

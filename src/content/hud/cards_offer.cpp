@@ -17,7 +17,7 @@ namespace {
 constexpr int CardCount = 3;
 constexpr float CardRow = 1160;
 constexpr float CardPitch = 348;
-constexpr float ButtonRow = 1760;
+constexpr float OfferRow = 1760;
 
 SceneObject& AddAura(SceneObject& card, Color color, float sparksPerSecond) {
     SceneObject& aura = HiddenGroup(card, "Aura");
@@ -88,13 +88,13 @@ void AddCards(CardsPanel& panel) {
 /// Returns the count of uses left, under the button.
 Text& AddAdButton(SceneObject& row, const std::string& name, float x, const ButtonStyle& style,
                   Action onClick) {
-    SceneObject& group = Group(row, name + "Group", FromTop(x, ButtonRow + 60, {460, 280}));
+    SceneObject& group = Group(row, name + "Group", FromTop(x, OfferRow + 60, {460, 280}));
     PushButton(group, name, FromTop(0, 80, {460, 160}), style, std::move(onClick));
     return Label(group, "", FromBottom(0, 52, {440, 104}), 36);
 }
 
 SceneObject& AddExplanation(SceneObject& root) {
-    SceneObject& bubble = Panel(root, "ui_bubble", FromTop(0, ButtonRow, {900, 220})).Object();
+    SceneObject& bubble = Panel(root, "ui_bubble", FromTop(0, OfferRow, {900, 220})).Object();
     Prose(bubble, "Tap a card to take it. Its bonus holds for the rest of this battle.",
           Rect::Stretched({60, 30}), 44);
     return bubble;

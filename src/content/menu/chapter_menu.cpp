@@ -16,11 +16,12 @@ struct Chapter {
     std::array<ItemType, 3> cats;
 };
 
-using enum ItemType;
 constexpr std::array Chapters{
-    Chapter{"Clover Meadow", {Wizard, Shield, Archer}}, Chapter{"Drizzle Marsh", {Spear, Monashka, Zeus}},
-    Chapter{"Amber Gorge", {Dagger, Lucky, Sniper}}, Chapter{"Frostwhisker Pass", {Archer, Shuriken, Axe}},
-    Chapter{"Moonlit Hollow", {Zeus, Monashka, Wizard}}};
+    Chapter{"Clover Meadow", {ItemType::Wizard, ItemType::Shield, ItemType::Archer}},
+    Chapter{"Drizzle Marsh", {ItemType::Spear, ItemType::Monashka, ItemType::Zeus}},
+    Chapter{"Amber Gorge", {ItemType::Dagger, ItemType::Lucky, ItemType::Sniper}},
+    Chapter{"Frostwhisker Pass", {ItemType::Archer, ItemType::Shuriken, ItemType::Axe}},
+    Chapter{"Moonlit Hollow", {ItemType::Zeus, ItemType::Monashka, ItemType::Wizard}}};
 
 constexpr float IslandY = 910;
 constexpr float ChestSpacing = 300;

@@ -10,7 +10,7 @@
 
 namespace {
 
-const Vec2 CardSize{440, 640};
+const Vec2 LevelCardSize{440, 640};
 
 TextWithUnderlay& AddHeading(SceneObject& card, const Rect& rect, float size, Color color) {
     SceneObject& holder = Kit::Group(card, "Heading", rect);
@@ -33,7 +33,7 @@ SceneObject& AddOwnLevelMark(SceneObject& card) {
 
 /// The four stand two by two, which leaves the statistics room to be read. Returns the cat's image.
 Image& AddLevelCard(SceneObject& sheet, ItemInfoPanelUI& info, std::size_t column) {
-    const Rect place = Kit::FromTop(column % 2 == 0 ? -230 : 230, column < 2 ? 470 : 1150, CardSize);
+    const Rect place = Kit::FromTop(column % 2 == 0 ? -230 : 230, column < 2 ? 470 : 1150, LevelCardSize);
     SceneObject& card = Kit::Panel(sheet, "ui_collection_cell", place, Palette::LevelPlate[column]).Object();
     Image& figure = Kit::Picture(card, Sprite{}, Kit::FromTop(0, 235, {290, 290}));
     info._levelText[column] =

@@ -18,7 +18,7 @@ constexpr int Locked = 0;
 constexpr int GiftWaiting = 1;
 constexpr int GiftTaken = 2;
 
-std::string LevelKey(ItemType type) { return fmt::format("ItemLevel{}", NameOf(type)); }
+std::string CardLevelKey(ItemType type) { return fmt::format("ItemLevel{}", NameOf(type)); }
 std::string CardsKey(ItemType type) { return fmt::format("ItemCardAmount{}", NameOf(type)); }
 std::string CollectionKey(ItemType type, int level) {
     return fmt::format("IsCatCreated{}{}", NameOf(type), level);
@@ -26,8 +26,8 @@ std::string CollectionKey(ItemType type, int level) {
 
 }  // namespace
 
-int CatsData::GetItemLevel(ItemType type) { return Stored::Ordinal(LevelKey(type)); }
-void CatsData::LevelUpItem(ItemType type) { Preferences::SetInt(LevelKey(type), GetItemLevel(type) + 1); }
+int CatsData::GetItemLevel(ItemType type) { return Stored::Ordinal(CardLevelKey(type)); }
+void CatsData::LevelUpItem(ItemType type) { Preferences::SetInt(CardLevelKey(type), GetItemLevel(type) + 1); }
 int CatsData::GetCardAmount(ItemType type) { return Preferences::GetInt(CardsKey(type)); }
 void CatsData::AddCard(ItemType type, int amount) { Stored::AddTo(CardsKey(type), amount); }
 
