@@ -70,17 +70,17 @@ Particles& AddEmitters(SceneObject& object, const Effect& effect, int order) {
 
 void MakeOneShot(SceneObject& root, const Effect& effect) {
     root.SetScale(Kit::ArtUnit);
-    Particles& lead = AddEmitters(root, effect, FieldOrder::Effects);
-    lead.playsWhenShown = lead.destroysObject = true;
+    AddEmitters(root, effect, FieldOrder::Effects).destroysObject = true;
+    for (Particles* emitter : root.FindAll<Particles>()) emitter->playsWhenShown = true;
 }
 
 /// An effect in the air with another one lying flat on the ground under it.
 Template Arrival(std::string name, Effect inTheAir, Effect onTheGround) {
     return {std::move(name), [=](SceneObject& root) {
-                MakeOneShot(root, inTheAir);
                 AddEffect(root, "Ground", {0, 0}, onTheGround, FieldOrder::GroundEffects)
                     .Object()
                     .SetScale({1, 0.42F});
+                MakeOneShot(root, inTheAir);
             }};
 }
 
