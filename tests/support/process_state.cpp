@@ -4,6 +4,7 @@
 #include "core/run/time_manager.h"
 #include "core/run/xp_manager.h"
 #include "services/analytic_helper.h"
+#include "services/face_book_utility.h"
 #include "support/test_game.h"
 
 // Whatever the battle scene resets at its creation needs no line here.
@@ -16,4 +17,5 @@ void ForgetProcessState() {
     TutorialData::IsDaggerMergeComplete = false;
     TutorialData::IsShurikenMergeComplete = false;
     Analytics::AnalyticHelper::_isTutorial = false;
+    FaceBookUtility::_textures.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/sdk/ad_network.h"
+#include "platform/timing/clock.h"
 
 #include <fmt/format.h>
 
@@ -33,14 +34,11 @@ void LoggedAnalytics::SendAdEvent(const AdReport& report) {
                        report.seconds ? fmt::format(" after {:.1f} s", *report.seconds) : ""));
 }
 
-void LoggedAnalytics::StartTimer(const std::string& name) {
-    _timers[name] = std::chrono::steady_clock::now();
-}
+void LoggedAnalytics::StartTimer(const std::string& name) { _timers[name] = Clock::Uptime(); }
 
 double LoggedAnalytics::StopTimer(const std::string& name) {
     const auto timer = _timers.extract(name);
-    if (timer.empty()) return 0;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - timer.mapped()).count();
+    return timer.empty() ? 0 : Clock::Uptime() - timer.mapped();
 }
 
 void LoggedAnalytics::WatchImpressions(const std::string& unit, BannerAd& banner) {

@@ -3,7 +3,6 @@
 #include "platform/base/ref.h"
 #include "platform/sdk/analytics_service.h"
 
-#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +24,6 @@ public:
 private:
     void Record(std::string event);
 
-    /// On the wall clock, because the game's clocks stand still behind an advertisement.
-    std::map<std::string, std::chrono::steady_clock::time_point> _timers;
+    /// When each was started, in uptime: the other clocks stand still behind an advertisement.
+    std::map<std::string, double> _timers;
 };
