@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <fstream>
 #include <initializer_list>
 #include <utility>
@@ -97,25 +98,48 @@ struct Json {
                {"ForcedByLevel", difficulty.ForcedByLevel}} {}
 };
 
-/// By way of a second file, so that a failure leaves the old one whole.
-void Replace(const std::filesystem::path& file, const Json& json) {
-    const std::filesystem::path draft = file.string() + ".new";
-    std::ofstream stream{draft};
-    stream << json.text << '\n';
-    stream.close();
-    std::error_code error;
-    if (stream) std::filesystem::rename(draft, file, error);
-    if (stream && !error) return;
-    std::filesystem::remove(draft, error);
-    Place{file.string()}.Fail("cannot be written");
-}
+/// A file's new content, kept beside it until every file of the set has been written out.
+class Draft {
+public:
+    Draft(std::filesystem::path file, const Json& json)
+        : _file(std::move(file)), _draft(_file.string() + ".new") {
+        std::ofstream stream{_draft};
+        stream << json.text << '\n';
+        stream.close();
+        if (stream) return;
+        Discard();
+        Fail();
+    }
+
+    ~Draft() { Discard(); }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    void ReplaceFile() const {
+        std::error_code error;
+        std::filesystem::rename(_draft, _file, error);
+        if (error) Fail();
+    }
+
+private:
+    void Discard() const {
+        std::error_code ignored;
+        std::filesystem::remove(_draft, ignored);
+    }
+
+    [[noreturn]] void Fail() const { Place{_file.string()}.Fail("cannot be written"); }
+
+    std::filesystem::path _file;
+    std::filesystem::path _draft;
+};
 
 }  // namespace
 
 void SaveImportedTables(const Balance& balance, const std::filesystem::path& directory) {
     CheckBalance(balance);
-    Replace(directory / LevelsFile, balance.levels);
-    Replace(directory / EnemiesFile, balance.enemies);
-    Replace(directory / CatsFile, balance.cats);
-    Replace(directory / DifficultyFile, balance.difficulty);
+    // All are written before any is replaced, so that a full disk cannot leave half an import.
+    const std::array drafts{
+        Draft{directory / LevelsFile, balance.levels}, Draft{directory / EnemiesFile, balance.enemies},
+        Draft{directory / CatsFile, balance.cats}, Draft{directory / DifficultyFile, balance.difficulty}};
+    for (const Draft& draft : drafts) draft.ReplaceFile();
 }
