@@ -1,13 +1,13 @@
 #pragma once
 
+#include "balance/import/sheet_synced_holder.h"
 #include "core/records/level_records.h"
-#include "platform/scene/behaviour.h"
 
 #include <map>
 #include <vector>
 
 /// Serves the statistics and the template of each kind of enemy.
-class EnemyStatsController : public Behaviour {
+class EnemyStatsController : public SheetSyncedHolder {
 public:
     std::vector<EnemyStatsInfo> _enemyStatsInfoList;
     std::vector<EnemyTemplateInfo> _listOfEnemyTemplateInfos;
@@ -16,9 +16,10 @@ public:
     const EnemyStatsInfo& GetEnemyStatsInfo(EnemyType type) const { return *_enemyStatsInfoMap.at(type); }
     const Template& GetEnemyTemplate(EnemyType type) const { return _enemyTemplatesMap.at(type)->Template; }
 
+    void HandleOnSync() override;
+
 protected:
     void OnCreate() override;
-    bool RunsInEditor() const override { return true; }
 
 private:
     std::map<EnemyType, const EnemyTemplateInfo*> _enemyTemplatesMap;

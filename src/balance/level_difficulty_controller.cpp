@@ -1,5 +1,6 @@
 #include "balance/level_difficulty_controller.h"
 
+#include "balance/import/converter_sheet_data.h"
 #include "battle/base/base.h"
 #include "core/events_manager.h"
 #include "core/instances.h"
@@ -53,4 +54,9 @@ void LevelDifficultyController::JudgeWin() const {
 void LevelDifficultyController::JudgeLoss() const {
     if (Instances::Instance->_LevelManager->CurrentWaveNumber() <= DifficultyConditionLose)
         SetGameDifficultyType(GameDifficultyType() - 1);
+}
+
+void LevelDifficultyController::HandleOnSync() {
+    ConverterSheetData::Instance->InitializeLevelDifficultyMode(
+        [this](std::vector<DifficultyModes> modes) { _modes = std::move(modes); });
 }

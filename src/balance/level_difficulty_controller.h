@@ -1,13 +1,13 @@
 #pragma once
 
+#include "balance/import/sheet_synced_holder.h"
 #include "core/records/level_records.h"
-#include "platform/scene/behaviour.h"
 
 #include <map>
 #include <vector>
 
 /// Makes the game harder after an easy win and easier after an early loss.
-class LevelDifficultyController : public Behaviour {
+class LevelDifficultyController : public SheetSyncedHolder {
 public:
     /// A win with at least this share of the base's health raises the stored mode.
     float DifficultyConditionHPWin = 0;
@@ -30,10 +30,11 @@ public:
     float HealthMultipler() const { return Mode().Health; }
     Vec2 RangeMultipler() const { return Mode().Range; }
 
+    void HandleOnSync() override;
+
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
-    bool RunsInEditor() const override { return true; }
 
 private:
     const DifficultyModes& Mode() const { return *_modeMap.at(_currentDifficulty); }

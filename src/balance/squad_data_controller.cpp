@@ -1,5 +1,6 @@
 #include "balance/squad_data_controller.h"
 
+#include "balance/import/converter_sheet_data.h"
 #include "core/records/lookup.h"
 #include "platform/scene/scenes.h"
 
@@ -20,4 +21,12 @@ float SquadDataController::GetCatUltDamageMultiplier(ItemType type) const {
 
 Vec2 SquadDataController::GetCatUltimateCooldown(ItemType type) const {
     return _catStatsMap.contains(type) ? StatsOf(type).ultCoolDwn : Vec2{DefaultUltimateCooldown};
+}
+
+void SquadDataController::HandleOnSync() {
+    ConverterSheetData::Instance->InitializeCatStats([this](const ConverterSheetData::CatTable& cats) {
+        _listofCatData.clear();
+        for (const auto& [kind, stats] : cats) _listofCatData.push_back({kind, stats});
+        _catStatsMap = IndexByType(_listofCatData);
+    });
 }

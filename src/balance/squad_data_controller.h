@@ -1,13 +1,13 @@
 #pragma once
 
+#include "balance/import/sheet_synced_holder.h"
 #include "core/records/cat_records.h"
-#include "platform/scene/behaviour.h"
 
 #include <map>
 #include <vector>
 
 /// Serves the statistics of each kind of cat.
-class SquadDataController : public Behaviour {
+class SquadDataController : public SheetSyncedHolder {
 public:
     struct CatsStatsData {
         ItemType Type{};
@@ -25,9 +25,10 @@ public:
     /// Minimum and maximum seconds.
     Vec2 GetCatUltimateCooldown(ItemType type) const;
 
+    void HandleOnSync() override;
+
 protected:
     void OnCreate() override;
-    bool RunsInEditor() const override { return true; }
 
 private:
     const CatStats& StatsOf(ItemType type) const { return _catStatsMap.at(type)->Stats; }

@@ -1,6 +1,7 @@
 #include "core/level_manager.h"
 
 #include "balance/enemy_stats_controller.h"
+#include "balance/import/converter_sheet_data.h"
 #include "balance/level_difficulty_controller.h"
 #include "battle/base/base.h"
 #include "battle/enemies/enemies_list.h"
@@ -162,4 +163,9 @@ float LevelManager::GetXpAmountForEnemy() const {
     for (const EnemySpawnInfo& group : levelInfo.WaveInfos.at(_currentWaveNumber - 1).SpawnInfos)
         for (const EnemyTypeAndAmountInfo& troop : group.EnemyInfos) enemies += ScaledAmount(troop);
     return BarsPerWave / enemies;
+}
+
+void LevelManager::HandleOnSync() {
+    ConverterSheetData::Instance->InitializeLevelManager(
+        [this](std::vector<LevelInfo> levels) { _levelInfos = std::move(levels); });
 }

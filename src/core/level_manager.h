@@ -1,14 +1,14 @@
 #pragma once
 
+#include "balance/import/sheet_synced_holder.h"
 #include "core/records/level_records.h"
-#include "platform/scene/behaviour.h"
 #include "platform/timing/sequence.h"
 
 #include <utility>
 #include <vector>
 
 /// Owns the level table, runs each wave from the battle button to its end, and creates every enemy.
-class LevelManager : public Behaviour {
+class LevelManager : public SheetSyncedHolder {
 public:
     /// The y of the band on which enemies appear.
     float height = 0;
@@ -37,9 +37,10 @@ public:
     float GetShieldM() const { return 1; }
     float GetEnemyDmgM() const { return 1; }
 
+    void HandleOnSync() override;
+
 protected:
     void OnFirstFrame() override;
-    bool RunsInEditor() const override { return true; }
 
 private:
     int WaveCount() const { return static_cast<int>(levelInfo.WaveInfos.size()); }
