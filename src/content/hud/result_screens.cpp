@@ -21,7 +21,8 @@ namespace {
 constexpr int TilesPerRow = 4;
 const Vec2 TileSize{196, 260};
 constexpr float TileGap = 18;
-constexpr float SheetTop = 1020;
+/// High enough that a second tap on "Continue" misses the menu's battle button.
+constexpr float SheetTop = 930;
 
 struct Mood {
     std::string name;
@@ -45,12 +46,12 @@ void AddReviveOffer(Stage& stage) {
 }
 
 void AddHeadline(SceneObject& root, const Mood& mood) {
-    Sunburst(root, FromTop(0, 560, {1400, 1400}), mood.light);
-    SceneObject& stand = Group(root, "Stand", FromTop(0, 540, {560, 514}));
+    Sunburst(root, FromTop(0, 490, {1400, 1400}), mood.light);
+    SceneObject& stand = Group(root, "Stand", FromTop(0, 470, {560, 514}));
     PopInAfter(stand, 0);
     SceneObject& picture = Picture(stand, mood.picture, Rect::Stretched()).Object();
     Animate(picture, Bob(picture, 12, 2));
-    PopInAfter(*Ribbon(root, mood.title, FromTop(0, 890, {920, 190}), mood.ribbon).Object().Parent(), 0.1F);
+    PopInAfter(*Ribbon(root, mood.title, FromTop(0, 815, {920, 190}), mood.ribbon).Object().Parent(), 0.1F);
 }
 
 Text& AddGold(SceneObject& sheet) {
@@ -123,6 +124,6 @@ void BuildResultScreens(Stage& stage) {
     SceneObject& victory = AddResult<WinPanel>(
         stage, {"Victory", "VICTORY!", "ui_ribbon", "result_win", Palette::Gold.WithAlpha(0.8F)},
         rewards.ItemsWinMinMaxCount);
-    StarBurst(victory, FromTop(0, 540, {0, 0}), 600);
+    StarBurst(victory, FromTop(0, 470, {0, 0}), 600);
     Confetti(victory);
 }
