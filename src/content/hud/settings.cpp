@@ -16,7 +16,7 @@ using namespace Kit;
 namespace {
 
 constexpr float KnobTravel = 50;
-const Vec2 ExitPictureSize{700, 340};
+const Vec2 ExitPictureSize{740, 480};
 
 /// Lights a switch's track as its knob slides to the right.
 class TrackLight : public Image {
@@ -55,30 +55,31 @@ void AddSwitch(SceneObject& list, SettingsToggleType type, const std::string& na
 Sprite ExitPicture(std::string name, Color ground, bool onPlates) {
     std::vector<SpriteLayer> layers{
         {.sprite = Sprite::Named("ui_rounded"), .size = ExitPictureSize, .tint = ground}};
-    float x = -215;
+    float x = -230;
     for (const ItemType kind : {ItemType::Wizard, ItemType::Archer, ItemType::Shield}) {
         if (onPlates)
             layers.push_back({.sprite = Sprite::Named("ui_tile"),
                               .offset = {x, 0},
-                              .size = {205, 280},
+                              .size = {220, 400},
                               .tint = Palette::LevelPlate[0]});
         layers.push_back(
-            {.sprite = CatFigure(kind, 1), .offset = {x, -14}, .scale = Vec2{onPlates ? 0.68F : 0.8F}});
-        x += 215;
+            {.sprite = CatFigure(kind, 1), .offset = {x, -14}, .scale = Vec2{onPlates ? 0.74F : 0.86F}});
+        x += 230;
     }
     return Sprite::Stack(std::move(name), ExitPictureSize, std::move(layers));
 }
 
 AreYouSureHome& AddLeaveDialog(Stage& stage) {
     auto& panel = Group(stage.dialogs, "AreYouSureHome").Add<AreYouSureHome>();
-    const DialogParts dialog = Dialog(panel.Object(), "LeaveDialog", {900, 940}, "LEAVE?");
+    // Tall enough that its answers lie below the button that asked, out of a double tap's reach.
+    const DialogParts dialog = Dialog(panel.Object(), "LeaveDialog", {900, 1240}, "LEAVE?");
     panel._mainPanel = dialog.root;
     panel.gridPanel = stage.hub._GridPanelUI->_mainPanel;
     panel.tutorialExit = ExitPicture("exit_grid", Palette::Well, true);
     panel.normalExit = ExitPicture("exit_battle", Color::Hex(0x8FD05E), false);
-    panel.BG = Picture(dialog.sheet, panel.normalExit, FromTop(0, 300, ExitPictureSize));
+    panel.BG = Picture(dialog.sheet, panel.normalExit, FromTop(0, 390, ExitPictureSize));
     Prose(dialog.sheet, "This battle's cats and silver will be lost, and it pays no rewards.",
-          FromTop(0, 580, {720, 170}), 44);
+          FromTop(0, 800, {720, 240}), 50);
 
     GameManager& game = *stage.hub._GameManager;
     PushButton(dialog.sheet, "Leave", FromBottom(-185, 160, {340, 160}), {.face = Face::Red, .text = "LEAVE"},
