@@ -12,6 +12,10 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Each;
+using testing::Not;
+
 /// A win pays 200 gold and 6 cards of one kind; a loss 40 and 3.
 GameOptions FixedRewards(const PreferenceValues& changes = {}) {
     return {.saved = VeteranSave(1, changes), .tune = [](Balance& balance) {
@@ -139,6 +143,7 @@ TEST(Results, ZeusAndTheSniperJoinThePoolOnLevelsTwoAndThree) {
 }
 
 TEST(Results, EachDrawnKindGetsACardEvenBeyondTheTotal) {
+    const TestEngine engine;
     for (const int kinds : {3, 9}) {
         const Rewards rewards =
             DrawRewards({.gold = {5.9F, 6.9F}, .kinds = {kinds, kinds + 1}, .cards = 2}, RewardPool(1));

@@ -24,6 +24,18 @@ constexpr float ButtonRow = 2220;
 constexpr float OfferX = 458;
 const Vec2 OfferSize{130, 136};
 
+/// Says what a strip is for while it holds nothing.
+class EmptyStripHint : public Text {
+public:
+    Ref<SceneObject> strip;
+
+    using Text::Text;
+
+    void Draw(Painter& painter) const override {
+        if (strip->ChildCount() == 0) Text::Draw(painter);
+    }
+};
+
 TextWithUnderlay& AddWaveTitle(SceneObject& root) {
     auto& title = Group(root, "WaveTitle", FromTop(-55, 125, {560, 110})).Add<TextWithUnderlay>();
     title.text_2 = Label(title.Object(), "", Rect::Stretched(), 80, Palette::Ink);
@@ -45,7 +57,6 @@ SceneObject& AddStrip(SceneObject& root, std::string name, float y, Vec2 size, f
 void AddTray(SceneObject& root, Instances& hub) {
     const Vec2 size{Column.x + 2 * Bleed.x, Column.y - TrayTop + Bleed.y};
     Panel(root, "ui_tray", FromTop(0, TrayTop + size.y / 2, size));
-    Panel(root, "ui_slot", FromTop(0, ButtonRow, {764, 148}));
 
     hub._itemCDPanel = AddStrip(root, "ItemCooldowns", ItemRow, {2120, 136}, 0.5F);
     auto& items = hub._itemCDPanel->Add<ItemCoolDownContainerUI>();
@@ -53,9 +64,14 @@ void AddTray(SceneObject& root, Instances& hub) {
     items.height = 136;
     items.maxRows = 1;
 
+    SceneObject& well = Panel(root, "ui_slot", FromTop(0, ButtonRow, {764, 148})).Object();
     hub._CoolDownPanel =
         AddStrip(root, "Ultimates", ButtonRow, {CatsUltCooldownContainerUI::Width, 200}, 0.62F);
     hub._CoolDownPanel->Add<CatsUltCooldownContainerUI>();
+    auto& hint =
+        well.Add<EmptyStripHint>("Level 4 fighters charge<br>their ultimates here", TextStyle{.size = 36});
+    hint.color = Color::Hex(0x8F7BCB);
+    hint.strip = hub._CoolDownPanel;
 }
 
 Image& AddAdMark(SceneObject& button) {

@@ -52,8 +52,8 @@ Card& AddCard(SceneObject& slot, int index) {
     card._particleB = AddAura(object, Palette::Experience, 12);
     card._image = Group(object, "Face").Add<Image>();
     card._image->catchesPointer = true;
-    card._title = Label(object, "", FromTop(0, 380, {264, 70}), 46);
-    card._description = Prose(object, "", FromTop(0, 535, {256, 220}), 36);
+    card._title = Label(object, "", FromTop(0, 380, {264, 70}), 46, Palette::Gold);
+    card._description = Prose(object, "", FromTop(0, 535, {264, 230}), 39);
 
     SceneObject& stars = StarBurst(object, Rect::At({0, 0}, {0, 0}), 420);
     stars.SetActive(false);
