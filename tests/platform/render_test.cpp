@@ -57,7 +57,7 @@ TEST_F(RenderTest, FillAndClipBothCutAnImage) {
 TEST_F(RenderTest, TheTextureLimitPicksASmallerSizeOfTheSameDrawing) {
     canvas.AddChild("Coin", Rect::At({0, 0}, Vec2{128})).Add<Image>(Sprite::Named("coin_gold"));
     const int sharpPage = Draw().calls.at(0).page;
-    Screen::SetTextureLimit(1);
+    Screen::SetTextureLimit(3);
     EXPECT_NE(Draw().calls.at(0).page, sharpPage);
 }
 

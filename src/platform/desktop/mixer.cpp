@@ -104,6 +104,7 @@ private:
 std::unique_ptr<AudioDevice> OpenMixer(const std::filesystem::path& folder) {
     constexpr int SampleRate = 44100;
     constexpr int BufferSamples = 1024;
+    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("missing asset " + folder.string());
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) != 0) {
         Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());
         return nullptr;
