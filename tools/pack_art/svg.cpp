@@ -38,7 +38,7 @@ std::string RootAttribute(const std::string& svg, const std::string& name, const
 
 Drawing Rasterise(const std::string& name, const std::string& svg) {
     /// In square art units: the fields, the islands and the like.
-    constexpr float LargestShared = 400'000;
+    constexpr float LargestShared = 280'000;
 
     Drawing drawing{name};
     Vec2 origin;
@@ -51,7 +51,7 @@ Drawing Rasterise(const std::string& name, const std::string& svg) {
     const float scale = std::stof(RootAttribute(svg, "data-scale", "1"));
     drawing.isOpaque = RootAttribute(svg, "data-opaque") == "true";
     drawing.standsAlone = drawing.isOpaque || RootAttribute(svg, "data-alone") == "true" ||
-                          drawing.size.x * drawing.size.y * scale * scale > LargestShared;
+                          drawing.size.x * drawing.size.y > LargestShared;
 
     const Vec2i pixels = glm::round(drawing.size * scale);
     const SdlHandle<SDL_RWops, SDL_FreeRW> stream{
