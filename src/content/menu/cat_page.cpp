@@ -3,6 +3,7 @@
 #include "content/cats/cat_looks.h"
 #include "content/cats/cat_rig.h"
 #include "content/kit/motion.h"
+#include "content/kit/shine.h"
 #include "content/kit/widgets.h"
 #include "content/menu/stat_lines.h"
 #include "core/events_manager.h"
@@ -79,9 +80,7 @@ Image& AddFigure(SceneObject& sheet, ItemType type) {
 }
 
 void AddCats(SceneObject& sheet, CatsInfoPanelUI& page) {
-    Image& rays = Kit::Picture(sheet, "fx_rays", Kit::FromTop(-230, StageY, {480, 480}));
-    rays.color = Palette::Gold;
-    Kit::Animate(rays.Object(), Kit::Spin(rays.Object(), 24));
+    Kit::Sunburst(sheet, Kit::FromTop(-230, StageY, {480, 480}), Palette::Gold);
     SceneObject& box =
         Kit::Panel(sheet, "ui_rounded", Kit::FromTop(0, 700, {860, 260}), Color::Hex(0xF5DFB4)).Object();
     for (const CatLook& cat : CatLooks())

@@ -2,8 +2,8 @@
 
 #include "content/cats/cat_rig.h"
 #include "content/kit/motion.h"
+#include "content/kit/shine.h"
 #include "content/menu/tab_screen.h"
-#include "platform/render/particles.h"
 #include "screens/menu/main_menu_ui.h"
 
 #include <fmt/format.h>
@@ -86,17 +86,7 @@ Sprite Dot(std::string name, Color color) {
 
 void AddPrize(SceneObject& chest, int gold) {
     SceneObject& prize = Kit::HiddenGroup(chest, "Prize");
-    Kit::Group(prize, "Sparkles")
-        .Add<Particles>(ParticleStyle{.sprite = Sprite::Named("fx_spark"),
-                                      .rate = 5,
-                                      .life = {0.6F, 1},
-                                      .area = {190, 130},
-                                      .speed = {20, 60},
-                                      .heading = {60, 120},
-                                      .size = {28, 52},
-                                      .sizeOverLife = Kit::Swing(0, 1),
-                                      .colors = {Palette::White, Palette::Gold}})
-        .playsWhenShown = true;
+    Kit::Twinkle(prize, Rect::At({}, {190, 130}), Palette::Gold, 5);
     Kit::Label(prize, fmt::format("<sprite=0>{}", gold), Kit::FromTop(0, 10, {220, 60}), 48,
                Palette::PaleGold)
         .icons = {Sprite::Named("coin_gold")};
