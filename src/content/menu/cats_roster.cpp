@@ -20,8 +20,8 @@ std::string_view CardOf(ItemType type) {
         case ItemType::Spear: return "ui_card_b";
         case ItemType::Lucky:
         case ItemType::Monashka:
-        case ItemType::Shield: return "ui_card_c";
-        default: return "ui_card_a";
+        case ItemType::Shield: return "ui_card_a";
+        default: return "ui_card_c";
     }
 }
 

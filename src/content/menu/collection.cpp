@@ -13,7 +13,7 @@
 namespace {
 
 const Vec2 CellSize{210, 210};
-constexpr float RowHeight = 290;
+constexpr float RowHeight = 318;
 
 Sprite CellPicture(const std::string& name, const Sprite& plate, const Sprite& figure) {
     return Sprite::Stack(
@@ -32,7 +32,7 @@ void AddCell(SceneObject& row, ItemType type, int level) {
     const std::string name = fmt::format("{} {}", CatName(type), level);
     const Sprite figure = CatFigure(type, level);
     SceneObject& cell =
-        Kit::Group(row, name, Kit::FromTop((static_cast<float>(level) - 2.5F) * 226, 176, CellSize));
+        Kit::Group(row, name, Kit::FromTop((static_cast<float>(level) - 2.5F) * 226, 194, CellSize));
 
     auto& item = cell.Add<CollectionItem>();
     item.type = type;
@@ -77,7 +77,7 @@ void AddCollection(SceneObject& layer) {
     float y = RowHeight / 2;
     for (const CatLook& cat : CatLooks()) {
         SceneObject& row = Kit::Group(page, CatName(cat.type) + " row", Kit::FromTop(0, y, {950, RowHeight}));
-        Kit::Label(row, CatName(cat.type), Kit::FromTop(0, 34, {600, 60}), 44);
+        Kit::Label(row, CatName(cat.type), Kit::FromTop(0, 46, {600, 60}), 48);
         for (int level = 1; level <= MaxCatLevel; ++level) AddCell(row, cat.type, level);
         y += RowHeight;
     }

@@ -46,9 +46,10 @@ Lines ShownLines(const Ref<Text>& anyLine) {
 }
 
 TEST(CatScreens, AnUpgradeChargesOnceRefreshesTheRosterAndLasts) {
-    TestGame game{{.saved = VeteranSave(1, {{"MoneyAmount", 100.0F}, {"ItemCardAmountAxe", 5}}), .tune = SetNumbers}};
+    TestGame game{
+        {.saved = VeteranSave(1, {{"MoneyAmount", 100.0F}, {"ItemCardAmountAxe", 5}}), .tune = SetNumbers}};
     OpenPage(game, ItemType::Axe);
-    const auto& card = game.Find("Axe card").Get<CatCardUI>();
+    const auto& card = game.Find(CatName(ItemType::Axe) + " card").Get<CatCardUI>();
     EXPECT_TRUE(card._alertIcon->IsShown());
     EXPECT_EQ(Page()._cardAmountText->text, "5/5");
     EXPECT_FALSE(Page()._upgradeBtnFade->Object().IsShown());
@@ -68,7 +69,8 @@ TEST(CatScreens, AnUpgradeChargesOnceRefreshesTheRosterAndLasts) {
 
 TEST(CatScreens, AnUpgradeShortOfGoldOrCardsOnlyBuzzes) {
     for (const auto& [gold, cards] : {std::pair{99.0F, 5}, std::pair{100.0F, 4}}) {
-        TestGame game{{.saved = VeteranSave(1, {{"MoneyAmount", gold}, {"ItemCardAmountAxe", cards}}), .tune = SetNumbers}};
+        TestGame game{{.saved = VeteranSave(1, {{"MoneyAmount", gold}, {"ItemCardAmountAxe", cards}}),
+                       .tune = SetNumbers}};
         OpenPage(game, ItemType::Axe);
         game.Tap("Cat page/Upgrade");
         EXPECT_EQ(game.audio.TimesPlayed("upgrade_unavaible"), 1);
@@ -90,16 +92,22 @@ TEST(CatScreens, ThePageShowsTheLinesOfEachRoleWithTheNextGain) {
         OpenPage(game, type);
         EXPECT_EQ(Page()._nameText->text, CatName(type));
         EXPECT_EQ(ShownLines(Page()._speedText), lines);
-        for (const CatsPanelInfo& cat : Page()._catsInfo) EXPECT_EQ(cat.Abilities->IsShown(), cat.Type == type);
+        for (const CatsPanelInfo& cat : Page()._catsInfo)
+            EXPECT_EQ(cat.Abilities->IsShown(), cat.Type == type);
     }
 }
 
 TEST(CatScreens, AMarkLightsEveryFiveCardLevels) {
-    TestGame game{{.saved = VeteranSave(1, {{"ItemLevelArcher", 15}, {"ItemLevelAxe", 14}, {"ItemLevelSpear", 5}, {"ItemLevelLucky", 4}})}};
+    TestGame game{
+        {.saved = VeteranSave(
+             1,
+             {{"ItemLevelArcher", 15}, {"ItemLevelAxe", 14}, {"ItemLevelSpear", 5}, {"ItemLevelLucky", 4}})}};
     for (const auto& [type, marks] : {std::pair{ItemType::Archer, 3}, std::pair{ItemType::Axe, 2},
                                       std::pair{ItemType::Spear, 1}, std::pair{ItemType::Lucky, 0}}) {
         OpenPage(game, type);
-        EXPECT_EQ(std::ranges::count_if(Page()._skillsSelectedList, [](const auto& mark) { return mark->IsShown(); }), marks);
+        EXPECT_EQ(std::ranges::count_if(Page()._skillsSelectedList,
+                                        [](const auto& mark) { return mark->IsShown(); }),
+                  marks);
     }
 }
 

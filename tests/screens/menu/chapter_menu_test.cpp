@@ -80,19 +80,23 @@ TEST(ChapterMenu, BattleButtonIsGuidedOnlyForThoseWhoNeverGotPastTheFirstWave) {
         EXPECT_EQ(TutorialData::IsComplete(), !guided);
         ASSERT_EQ(static_cast<bool>(menuBefore), !guided) << "only the guided battle reloads the scene";
         EXPECT_EQ(LevelData::Level(), 1);
-        if (!guided) { EXPECT_FALSE(Menu().IsOpen()); }
+        if (!guided) {
+            EXPECT_FALSE(Menu().IsOpen());
+        }
     }
 }
 
 TEST(ChapterMenu, EachChestPaysOnceAndStaysOpen) {
-    TestGame game{{.saved = VeteranSave(1, {{"LevelClearance 1", 1}, {"LevelClearance50 1", 1}, {"LevelClearance100 1", 1}})}};
+    TestGame game{{.saved = VeteranSave(
+                       1, {{"LevelClearance 1", 1}, {"LevelClearance50 1", 1}, {"LevelClearance100 1", 1}})}};
     struct Step {
         const char* chest;
         float gold;
         const char* dots;
     };
     for (const auto& [chest, gold, dots] :
-         {Step{"Chest 2", 100, ".***V...."}, Step{"Chest 1", 150, "V***V...."}, Step{"Chest 3", 350, "V***V***V"}}) {
+         {Step{"Chest 2", 100, ".***V...."}, Step{"Chest 1", 150, "V***V...."},
+          Step{"Chest 3", 350, "V***V***V"}}) {
         game.Tap(chest);
         game.Tap(chest);
         game.RunFor(CoinFlightSeconds);
@@ -133,7 +137,8 @@ TEST(ChapterMenu, NothingOfOneChaptersChestsLingersOnTheNext) {
 }
 
 TEST(ChapterMenu, ArrowsPointTowardsAWaitingChest) {
-    TestGame game{{.saved = VeteranSave(4, {{"LevelClearance50 3", 1}, {"LevelClearance 1", 2}, {"LevelClearance 10", 1}})}};
+    TestGame game{{.saved = VeteranSave(
+                       4, {{"LevelClearance50 3", 1}, {"LevelClearance 1", 2}, {"LevelClearance 10", 1}})}};
     const auto marks = [] {
         return std::pair{Menu()._leftArrow->Child(0).IsActive(), Menu()._rightArrow->Child(0).IsActive()};
     };

@@ -34,7 +34,8 @@ std::vector<std::string> OpenTabs() {
 TEST(TabBar, EachTabOpensItsScreenAloneWithOneClickUntilABattleHidesAll) {
     TestGame game;
     EXPECT_THAT(OpenTabs(), ElementsAre("Battle tab"));
-    for (const char* tab : {"Shop tab", "Cats tab", "Cats tab", "Talents tab", "Collection tab", "Battle tab"}) {
+    for (const char* tab :
+         {"Shop tab", "Cats tab", "Cats tab", "Talents tab", "Collection tab", "Battle tab"}) {
         const int clicks = game.audio.TimesPlayed("ui_click");
         game.Tap(tab);
         game.RunFor(0.3F);
@@ -68,9 +69,12 @@ TEST(TabBar, TabsUnlockWithProgress) {
 }
 
 TEST(TabBar, MarksWhatWaitsOnTheOtherTabs) {
-    TestGame game{{.saved = VeteranSave(1, {{"MoneyAmount", 10.0F}, {"ItemCardAmountAxe", 2}, {"IsCatCreatedArcher1", 1}}),
+    TestGame game{{.saved = VeteranSave(
+                       1, {{"MoneyAmount", 10.0F}, {"ItemCardAmountAxe", 2}, {"IsCatCreatedArcher1", 1}}),
                    .tune = [](Balance& balance) { balance.upgrades = {.cards = {2}, .gold = {60}}; }}};
-    const auto marks = [] { return std::pair{Bar()._catsAlertIcon->IsShown(), Bar()._collectionAlertIcon->IsShown()}; };
+    const auto marks = [] {
+        return std::pair{Bar()._catsAlertIcon->IsShown(), Bar()._collectionAlertIcon->IsShown()};
+    };
     EXPECT_EQ(marks(), std::pair(false, true));
 
     game.Tap("Collection tab");
@@ -102,7 +106,8 @@ TEST(Collection, AGiftPaysByLevelOnceAndOtherCellsPayNothing) {
     TestGame game{{.saved = VeteranSave(1, {{"IsCatCreatedArcher3", 1}, {"IsCatCreatedArcher1", 2}})}};
     const auto tapTheRow = [&game] {
         game.Tap("Collection tab");
-        for (const char* cell : {"Album/Archer 1", "Album/Archer 2", "Album/Archer 3", "Album/Archer 3"}) game.Tap(cell);
+        for (const char* cell : {"Album/Archer 1", "Album/Archer 2", "Album/Archer 3", "Album/Archer 3"})
+            game.Tap(cell);
         game.RunFor(1.5F);
     };
     tapTheRow();
@@ -118,11 +123,11 @@ TEST(Collection, AGiftPaysByLevelOnceAndOtherCellsPayNothing) {
 }
 
 TEST(Collection, TheLastRowIsReachedByDraggingOverAGiftWithoutTakingIt) {
-    TestGame game{{.saved = VeteranSave(1, {{"IsCatCreatedMonashka1", 1}, {"IsCatCreatedSniper4", 1}})}};
+    TestGame game{{.saved = VeteranSave(1, {{"IsCatCreatedLucky1", 1}, {"IsCatCreatedSniper4", 1}})}};
     game.Tap("Collection tab");
-    const Vec2 grip = game.Find("Album/Monashka 1").Position();
+    const Vec2 grip = game.Find("Album/Lucky 1").Position();
     EXPECT_FALSE(game.CanReach(game.Find("Album/Sniper 4")));
-    for (int drags = 0; drags < 2; ++drags) game.Drag(grip, grip + Vec2{0, 1100});
+    for (int drags = 0; drags < 3; ++drags) game.Drag(grip, grip + Vec2{0, 900});
     game.Tap("Album/Sniper 4");
     game.RunFor(1.5F);
     EXPECT_EQ(MoneyData::Amount(), 200);
