@@ -1,5 +1,6 @@
 #include "content/hud/top_bar.h"
 
+#include "content/core/coin_flight.h"
 #include "content/kit/motion.h"
 #include "content/kit/widgets.h"
 #include "content/stage.h"
@@ -26,6 +27,14 @@ Holder& AddCounter(SceneObject& layer, const std::string& name, std::string_view
     return holder;
 }
 
+void AddGoldCounter(Stage& stage) {
+    SceneObject& counter =
+        *AddCounter<CoinHolderUI>(stage.topBar, "Gold", "coin_gold", EventsManager::OnCoinChange)._mainPanel;
+    auto& animator = counter.Get<Animator>();
+    animator.AddState("Get", {.seconds = 0.4F, .tracks = {{counter, Property::Scale, Swing(1, 1.15F)}}});
+    BuildCoinFlight(stage, Group(counter, "CoinTarget", Rect::At({0, 0}, {0, 0}, Anchor::Left)), animator);
+}
+
 void AddSettingsButton(SceneObject& layer, SettingsPanelUI& settings) {
     auto& holder = Group(layer, "SettingsIcon").Add<SettingsIconUI>();
     SceneObject& button =
@@ -42,7 +51,7 @@ void AddSettingsButton(SceneObject& layer, SettingsPanelUI& settings) {
 
 void BuildTopBar(Stage& stage, SettingsPanelUI& settings) {
     AddSettingsButton(stage.topBar, settings);
-    AddCounter<CoinHolderUI>(stage.topBar, "Gold", "coin_gold", EventsManager::OnCoinChange);
+    AddGoldCounter(stage);
     AddCounter<SilverCoinHolderUI>(stage.topBar, "Silver", "coin_silver", EventsManager::OnSilverCoinChange)
         .Close();
 }
