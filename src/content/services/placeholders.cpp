@@ -20,7 +20,7 @@ void BuildCard(SceneObject& root, float seconds, const char* promise, const char
     view.seconds = seconds;
 
     SceneObject& column = OverlayColumn(root, CardOrder);
-    Kit::Dimmer(column, Palette::Well);
+    Kit::Dimmer(column, Palette::Tray);
     Image& rays = Kit::Picture(column, "fx_rays", Kit::FromTop(0, 1000, {1500, 1500}));
     rays.color = Palette::PaleGold.WithAlpha(0.3F);
     Kit::Animate(rays.Object(), Kit::Spin(rays.Object(), 24));
