@@ -101,6 +101,15 @@ TEST(Results, RefusingTheReviveConsolesOnceASecondLater) {
     EXPECT_FALSE(game.IsPaused());
 }
 
+TEST(Results, ALostBattleIsNotWonAfterwards) {
+    QuietWave game{FixedRewards()};
+    EventsManager::FireOnGameOver();
+    EventsManager::FireOnWin();
+    game.Settle();
+    EXPECT_EQ(MoneyData::Amount(), 40);
+    EXPECT_EQ(LevelData::AvaibleLevel(), 1);
+}
+
 TEST(Results, TheReviveNeedsTheWholeAdvertisementAndIsOfferedOnce) {
     QuietWave game;
     const float silver = SilverCoinData::Amount;

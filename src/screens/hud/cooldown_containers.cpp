@@ -18,7 +18,7 @@ int Share(int length, int count, int spacing) {
 
 }  // namespace
 
-void ItemCoolDownContainerUI::OnFirstFrame() { _gridLayoutGroup = Object().Get<GridLayout>(); }
+void CooldownContainer::OnFirstFrame() { _gridLayoutGroup = Object().Get<GridLayout>(); }
 
 void ItemCoolDownContainerUI::OnFrame() {
     _childCount = Object().ChildCount();
@@ -50,8 +50,6 @@ void ItemCoolDownContainerUI::SetCellSize() {
     const int side = std::min(Share(width, _columns, _spacing), Share(height, _rows, _spacing));
     _gridLayoutGroup->cellSize = Vec2(side, side);
 }
-
-void CatsUltCooldownContainerUI::OnFirstFrame() { _gridLayoutGroup = Object().Get<GridLayout>(); }
 
 void CatsUltCooldownContainerUI::OnFrame() {
     _childCount = Object().ChildCount();

@@ -4,10 +4,18 @@
 
 class GridLayout;
 
-// The heroes own the icons. These two only size the cells of the grid layout on their object.
+/// Sizes the cells of the grid layout on its object to suit its children: icons that the heroes own.
+class CooldownContainer : public Behaviour {
+protected:
+    void OnFirstFrame() override;
+
+    Ref<GridLayout> _gridLayoutGroup;
+    int _childCount = 0;
+    int _spacing = 0;
+};
 
 /// The strip of attack cooldowns, one icon a hero.
-class ItemCoolDownContainerUI : public Behaviour {
+class ItemCoolDownContainerUI : public CooldownContainer {
 public:
     int width = 1200;
     int height = 300;
@@ -21,19 +29,15 @@ public:
     void SetCellSize();
 
 protected:
-    void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
-    Ref<GridLayout> _gridLayoutGroup;
-    int _childCount = 0;
-    int _spacing = 0;
     int _rows = 0;
     int _columns = 0;
 };
 
 /// The single row of ultimates.
-class CatsUltCooldownContainerUI : public Behaviour {
+class CatsUltCooldownContainerUI : public CooldownContainer {
 public:
     static constexpr int Width = 1200;
 
@@ -41,11 +45,5 @@ public:
     void SetCellSize();
 
 protected:
-    void OnFirstFrame() override;
     void OnFrame() override;
-
-private:
-    Ref<GridLayout> _gridLayoutGroup;
-    int _childCount = 0;
-    int _spacing = 0;
 };

@@ -53,6 +53,8 @@ void ResultPanel::UpdateInfo() {
 void WinPanel::OnFirstFrame() {
     ResultPanel::OnFirstFrame();
     EventsManager::OnWin.Add(this, &WinPanel::Open);
+    // A missile still in flight can clear the last wave after the wall has fallen.
+    EventsManager::OnGameOver.Add(this, [this] { EventsManager::OnWin.Remove(this, &WinPanel::Open); });
 }
 
 void WinPanel::Open() {
