@@ -1,4 +1,5 @@
 #include "battle/base/base.h"
+#include "content/battle/enemy_looks.h"
 #include "content/battle/field.h"
 #include "content/battle/formations.h"
 #include "gallery/gallery.h"
@@ -34,59 +35,78 @@ std::vector<HeroInfo> MixedSquad(int size) {
     return squad;
 }
 
-const Tour waves{"waves", [](const Photographer& photo) {
-                     for (int chapter = 1; chapter <= 5; ++chapter) {
-                         Arena arena{QuietBattle(photo, chapter)};
-                         Arena::AddSquad(MixedSquad(chapter == 5 ? LargestSquad : 1 + 4 * chapter));
-                         arena.RunFor(2);
-                         SendHorde(arena, chapter, 8.0F * static_cast<float>(chapter * chapter));
-                         arena.RunFor(1.2F);
-                         photo.Take(arena, fmt::format("wave_chapter{}", chapter));
-                     }
-                 }};
+void PhotographWaves(const Photographer& photo) {
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+        Arena arena{QuietBattle(photo, chapter)};
+        Arena::AddSquad(MixedSquad(chapter == 5 ? LargestSquad : 1 + 4 * chapter));
+        arena.RunFor(2);
+        SendHorde(arena, chapter, 20.0F * static_cast<float>(chapter * chapter));
+        arena.RunFor(1.2F);
+        photo.Take(arena, fmt::format("wave_chapter{}", chapter));
+    }
+}
 
-const Tour ultimates{"ultimates", [](const Photographer& photo) {
-                         using enum ItemType;
-                         for (const ItemType kind : {Archer, Axe, Dagger, Spear, Shuriken, Zeus, Sniper}) {
-                             Arena arena{QuietBattle(photo, 1)};
-                             const auto squad = Arena::AddSquad(
-                                 std::array{HeroInfo{Monashka, 3}, HeroInfo{kind, 4}, HeroInfo{Wizard, 4}});
-                             arena.RunFor(25);
-                             SendHorde(arena, 1, 400);
-                             arena.RunFor(2.5F);
-                             squad[1]->Use();
-                             arena.RunFor(0.3F);
-                             photo.Take(arena, fmt::format("ultimate_{}", NameOf(kind)));
-                         }
-                     }};
+void PhotographUltimates(const Photographer& photo) {
+    using enum ItemType;
+    for (const ItemType kind : {Archer, Axe, Dagger, Spear, Shuriken, Zeus, Sniper}) {
+        Arena arena{QuietBattle(photo, 1)};
+        const auto squad = Arena::AddSquad(std::vector<HeroInfo>{{Monashka, 3}, {kind, 4}, {Shield, 2}});
+        arena.RunFor(25);
+        SendHorde(arena, 1, 400);
+        arena.RunFor(1.5F);
+        squad[1]->Use();
+        arena.RunFor(0.3F);
+        photo.Take(arena, fmt::format("ultimate_{}", NameOf(kind)));
+    }
+}
 
-const Tour revive{"revive", [](const Photographer& photo) {
-                      Arena arena{photo.Options()};
-                      Base::Instance->Revive();
-                      arena.RunFor(0.7F);
-                      photo.Take(arena, "base_revived");
-                  }};
+void PhotographRevive(const Photographer& photo) {
+    Arena arena{photo.Options()};
+    Base::Instance->Revive();
+    arena.RunFor(0.7F);
+    photo.Take(arena, "base_revived");
+}
 
-const Tour cast{
-    "cast", [](const Photographer& photo) {
-        {
-            Arena arena{photo.Options()};
-            for (const EnemyType kind : MembersOf<EnemyType>()) {
-                const std::div_t place = std::div(static_cast<int>(kind), 5);
-                Arena::AddEnemy(kind, OnField(-420 + 210.0F * place.rem, 400 + 225.0F * place.quot));
-            }
-            arena.RunFor(0.5F);
-            photo.Take(arena, "cast_enemies");
+void PhotographEnemies(const Photographer& photo) {
+    GameOptions options = photo.Options();
+    options.tune = [](Balance& balance) {
+        for (EnemyStatsInfo& enemy : balance.enemies) enemy.MoveSpeed = 0;
+    };
+    Arena arena{options};
+    std::vector<EnemyLook> bySize = EnemyLooks();
+    std::ranges::stable_sort(bySize, {}, &EnemyLook::scale);
+
+    // Rows of growing figures, each as full as the column allows.
+    constexpr float Left = -520;
+    constexpr float Room = 265;
+    Vec2 place{Left, 420};
+    for (const EnemyLook& look : bySize) {
+        const float size = Room * look.scale;
+        if (place.x + size > -Left) place = {Left, place.y + size + 40};
+        Arena::AddEnemy(look.type, OnField(place.x + size / 2, place.y));
+        place.x += size;
+    }
+    arena.RunFor(1.1F);
+    photo.Take(arena, "cast_enemies");
+}
+
+void PhotographCats(const Photographer& photo) {
+    Arena arena{photo.Options()};
+    int count = 0;
+    for (const ItemType kind : CatKinds())
+        for (int level = 1; level <= MaxCatLevel; ++level) {
+            const Vec2 cell{count % 6, count / 6};
+            Arena::AddHero(kind, level, OnField(-440 + 176 * cell.x, 440 + 184 * cell.y));
+            ++count;
         }
-        Arena arena{photo.Options()};
-        int place = 0;
-        for (const ItemType kind : CatKinds())
-            for (int level = 1; level <= MaxCatLevel; ++level) {
-                const std::div_t at = std::div(place++, 6);
-                Arena::AddHero(kind, level, OnField(-440 + 176.0F * at.rem, 440 + 184.0F * at.quot));
-            }
-        arena.RunFor(3);
-        photo.Take(arena, "cast_cats");
-    }};
+    arena.RunFor(3);
+    photo.Take(arena, "cast_cats");
+}
+
+const Tour wavesTour{"waves", PhotographWaves};
+const Tour ultimatesTour{"ultimates", PhotographUltimates};
+const Tour reviveTour{"revive", PhotographRevive};
+const Tour enemiesTour{"enemies", PhotographEnemies};
+const Tour catsTour{"cast", PhotographCats};
 
 }  // namespace

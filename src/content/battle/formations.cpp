@@ -16,7 +16,7 @@ struct Row {
 
 /// In the order in which they fill: before the wall, on it, then further up the road.
 constexpr std::array Rows{Row{1742, 400}, Row{1835, 360}, Row{1660, 400}, Row{1590, 380}};
-constexpr int ComfortableRow = 6;
+constexpr int ComfortableRow = 7;
 constexpr float WidestSpacing = 190;
 
 void AddRow(SceneObject& formation, const Row& row, int count, bool isStaggered) {

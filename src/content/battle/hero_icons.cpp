@@ -11,7 +11,7 @@ namespace {
 
 const Vec2 IconSize{200, 200};
 /// Over the part of an icon that has not filled up yet.
-constexpr Color Uncharged = Color::Hex(0x7A6C94);
+constexpr Color Uncharged = Color::Hex(0x8F82B4);
 
 Sprite IconFace(ItemType type, int level, const Sprite& plate, float lift) {
     const Sprite portrait = CatPortrait(type, level);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float CatScale = 0.7F;
+constexpr float CatScale = 0.68F;
 /// In art units from the feet.
 const Vec2 Chest{0, 95};
 
@@ -172,9 +172,9 @@ void BuildZeus(SceneObject& root, const HeroTables& tables) {
     zeus.hero._zeusUltimate = AddLightningField(root);
     zeus.hero._ultCollider = zeus.hero._zeusUltimate->Object();
     zeus.hero._ultColliderSpeed = 7;
-    zeus.hero._ultParticle = AddEffect(
-        zeus.effects, "Storm", Chest,
-        {Fx::Glow(900, 0.5F, Palette::Shield), Fx::Burst("fx_spark", 18, 70, 520, {Palette::White})});
+    zeus.hero._ultParticle = AddEffect(zeus.effects, "Storm", Chest,
+                                       {Fx::Glow(900, 0.3F, Palette::Shield.WithAlpha(0.5F)),
+                                        Fx::Burst("fx_spark", 18, 70, 520, {Palette::White})});
 }
 
 void BuildSniper(SceneObject& root, const HeroTables& tables) {

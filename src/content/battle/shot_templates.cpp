@@ -146,14 +146,15 @@ Template BoltShot() {
     return HeroShot(
         {"fx_bolt", {150, 50}, 0.85F}, {.speed = 6, .arc = 0.15F, .blastRadius = BlastRadius}, [](int level) {
             constexpr float Size = 2 * BlastRadius / Kit::ArtUnit;
-            return Effect{Fx::Glow(Size, 0.3F, Palette::Shield), Fx::Wave(Size, 0.35F, Electric),
+            return Effect{Fx::Pop("fx_glow", Size, 0.3F, Palette::Shield.WithAlpha(0.6F)),
+                          Fx::Wave(Size, 0.35F, Electric),
                           Fx::Burst("fx_spark", 4 + level, 46, Size / 2, {Electric, LevelColor(level)})};
         });
 }
 
 Template ChainLightning() {
     const auto hits = OneShotsByLevel("Hit", [](int level) {
-        return Effect{Fx::Glow(170, 0.3F, Palette::Shield), Fx::Pop("fx_spark", 120, 0.3F),
+        return Effect{Fx::Pop("fx_glow", 130, 0.3F, Palette::Shield), Fx::Pop("fx_spark", 90, 0.3F),
                       Fx::Burst("fx_spark", 1 + level, 34, 80, {Electric, Palette::PaleGold})};
     });
     return {"Lightning", [hits](SceneObject& root) {

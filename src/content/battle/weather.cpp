@@ -23,7 +23,7 @@ ParticleStyle Drift(std::string_view sprite, float rate, ParticleStyle::Span lif
 }
 
 Effect Rain() {
-    ParticleStyle drops = Drift("fx_raindrop", 360, {0.35F, 0.5F}, {11, 16}, {1500, 1900}, {258}, 0.8F);
+    ParticleStyle drops = Drift("fx_raindrop", 520, {0.35F, 0.5F}, {14, 20}, {1500, 1900}, {258}, 0.8F);
     drops.rotation = {-12};
     ParticleStyle ripples = Drift("fx_ripple", 50, {0.6F}, {60, 100}, {0}, {0}, 0.7F);
     ripples.sizeOverLife = Curve::Ramp(0.2F, 1, Ease::OutQuad);
@@ -31,9 +31,9 @@ Effect Rain() {
 }
 
 Effect Snow() {
-    ParticleStyle near = Drift("fx_snowflake", 14, {3, 5}, {34, 50}, {130, 190}, {245, 275});
+    ParticleStyle near = Drift("fx_snowflake", 20, {3, 5}, {42, 60}, {130, 190}, {245, 275});
     near.spin = {-70, 70};
-    return {Drift("fx_snowflake", 44, {3, 5}, {14, 22}, {70, 120}, {250, 280}, 0.85F), near};
+    return {Drift("fx_snowflake", 56, {3, 5}, {20, 28}, {70, 120}, {250, 280}, 0.85F), near};
 }
 
 Effect Wind() {

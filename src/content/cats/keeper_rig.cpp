@@ -41,7 +41,7 @@ Animator& AddKeeperRig(SceneObject& parent, float scale) {
                            .tracks = {{body.object, ScaleY, Kit::Swing(1, 0.97F)},
                                       {head.object, Rotation, Kit::Sway(3)},
                                       {bellArm, Rotation, Kit::Sway(4)}}})
-        .AddState("Attack_1", cheer({{bellArm, Rotation, ring}, {body.object, ScaleY, flick(1.05F)}}))
+        .AddState("Attack_1", cheer({{bellArm, Rotation, ring}, {body.object, ScaleY, Kit::Swing(1, 1.05F)}}))
         .AddState(
             "Attack_2",
             cheer({{bellArm, Rotation, ring}, {freeArm, Rotation, flick(-50)}, {body.object, Y, flick(26)}}))
