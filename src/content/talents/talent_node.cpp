@@ -5,6 +5,7 @@
 #include "content/kit/widgets.h"
 #include "core/audio/sounds.h"
 #include "platform/timing/tween.h"
+#include "platform/ui/scroll_view.h"
 #include "skill_tree/node_lock.h"
 #include "skill_tree/node_popup.h"
 #include "skill_tree/node_popup_manager.h"
@@ -32,7 +33,7 @@ struct NodeLayout {
 };
 
 const NodeLayout Trunk{"talent_node_", 0, 190, Rect::At({0, 6}, Vec2{112}), {-215, 0}, 0};
-const NodeLayout Side{"talent_node_big_", 350, 240, Rect::At({0, -6}, Vec2{130}), {14, -140}, -160};
+const NodeLayout Side{"talent_node_big_", 340, 240, Rect::At({0, -6}, Vec2{130}), {14, -140}, -170};
 
 /// What the pieces of one node hang their objects on.
 struct NodeParts {
@@ -62,9 +63,7 @@ void AddFace(const NodeParts& parts) {
     parts.info.Image = Kit::Picture(face, Sprite{}, layout.icon);
 
     const Rect corner = Rect::At(Vec2{0.36F, 0.34F} * layout.size, Vec2{66});
-    SceneObject& arrow = Kit::Picture(face, "icon_upgrade", corner).Object();
-    Kit::Animate(arrow, Kit::Bob(arrow, 10, 0.9F));
-    parts.info.CanUnlockObjects = {glow, available, arrow};
+    parts.info.CanUnlockObjects = {glow, available, Kit::AlertDot(face, corner)};
     parts.info.UnlockedObjects = {bought, Kit::Picture(face, "icon_check", corner).Object()};
 }
 
@@ -103,6 +102,17 @@ void AddBuyButton(const NodeParts& parts, SceneObject& body) {
     parts.info.UnlockedObjects.emplace_back(learned);
 }
 
+/// Slides the rows down when a popup reaching `top` above its node would run under the window's edge.
+void MakeRoomAbove(const SceneObject& node, float top) {
+    constexpr float Margin = 30;
+    const ScrollView& scroll = *node.FindUpwards<ScrollView>();
+    const SceneObject& window = scroll.Object();
+    const float overhang =
+        window.ToWorld().Inverse()(node.Position()).y + top + Margin - window.LocalBox().max.y;
+    if (overhang > 0)
+        Tween::MoveLocal(*scroll.content, scroll.content->LocalPosition() - Vec2{0, overhang}, 0.3F);
+}
+
 void AddPopup(const NodeParts& parts) {
     const NodeLayout& layout = parts.layout;
     // It grows from the tip of its tail.
@@ -123,6 +133,8 @@ void AddPopup(const NodeParts& parts) {
     popup.CanvasGroup = body.Add<CanvasGroup>();
     popup.From = parts.root.AddChild("Popup hidden");
     popup.To = parts.root.AddChild("Popup shown", Vec2{0, layout.size / 2 + 36});
+    popup.OnShow.Add(&popup,
+                     [&popup] { MakeRoomAbove(popup.Object(), popup.To->LocalPosition().y + PopupSize.y); });
     parts.node.Popup = popup;
 }
 

@@ -22,6 +22,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace {
 
 using namespace SkillTree;
@@ -31,8 +33,7 @@ using Core::SkillTree::StatTypeCollection;
 
 const Vec2 RowSize{1000, 300};
 /// Room for the top row's popup, and a little below the bottom row.
-const Vec2 RowsPadding{420, 30};
-constexpr Color Daylight = Color::Hex(0x8FD8FF);
+const Vec2 RowsPadding{460, 30};
 constexpr Color UnboughtTint = Color::Hex(0xD2C8EA);
 
 void BuildRow(SceneObject& row, bool hasSideNode) {
@@ -115,6 +116,22 @@ SceneObject& AddWindow(SceneObject& area) {
     return night.Object();
 }
 
+/// The sky behind the open rows. Its height is set once the gates are known, and cuts off the clouds above.
+SceneObject& AddDaylight(SceneObject& window, int rows) {
+    const Rect ground = Rect::At({}, {Kit::Column.x, 0}, Anchor::Bottom, Anchor::Bottom);
+    SceneObject& sky = Kit::Panel(window, "talent_day", ground).Object();
+    sky.name = "Daylight";
+    sky.Add<ClipArea>();
+    constexpr std::array Clouds{"cloud", "cloud_small", "cloud_long"};
+    for (int row = 0; row < rows; ++row) {
+        const Sprite cloud = Sprite::Named(Clouds[row % Clouds.size()]);
+        const Rect place = Kit::FromBottom(row % 2 == 0 ? -400 : 300,
+                                           RowSize.y * static_cast<float>(row) + 40, cloud.Size());
+        Kit::Picture(sky, cloud, place).color.a = 0.6F;
+    }
+    return sky;
+}
+
 SceneObject& AddScrollingRows(SceneObject& window) {
     SceneObject& rows = Kit::Group(window, "Rows", Rect::At({}, RowSize, Anchor::Bottom, Anchor::Bottom));
     auto& stack = rows.Add<StackLayout>(StackLayout::Axis::Column);
@@ -126,7 +143,7 @@ SceneObject& AddScrollingRows(SceneObject& window) {
     auto& helper = window.Add<UI::ScrollHelper>();
     helper.ScrollRect = scroll;
     helper.TreeParent = rows;
-    // Aiming this high keeps the next talent and its popup in view all the way up.
+    // Aiming this high keeps the next talent in view all the way up.
     helper.ItemsInPage = 1;
     return rows;
 }
@@ -135,9 +152,7 @@ SceneObject& AddScrollingRows(SceneObject& window) {
 
 void BuildTalentTree(Stage& stage, SceneObject& area) {
     SceneObject& window = AddWindow(area);
-    SceneObject& daylight =
-        Kit::Group(window, "Daylight", Rect::At({}, {Kit::Column.x, 0}, Anchor::Bottom, Anchor::Bottom));
-    daylight.Add<Image>().color = Daylight;
+    SceneObject& daylight = AddDaylight(window, stage.balance.talents.rows);
     SceneObject& lines = Kit::Group(window, "Lines");
     SceneObject& rows = AddScrollingRows(window);
 
