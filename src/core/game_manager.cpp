@@ -39,9 +39,7 @@ void ReportLoss() { AnalyticHelper::LevelFail(LevelData::Level(), LevelData::Att
 
 void ReportWin() { AnalyticHelper::LevelComplete(LevelData::Level(), LevelData::AttemptCount()); }
 
-void RestPlayer() {
-    if (const auto& player = Instances::Instance->_PlayerAnimation) player->SetTrigger("Idle");
-}
+void RestPlayer() { Instances::Instance->_PlayerAnimation->SetTrigger("Idle"); }
 
 void CountAttempt() {
     // The report carries the number of battles before this one.
@@ -106,7 +104,6 @@ void GameManager::OnFirstFrame() {
 }
 
 void GameManager::OnFrame() {
-    if (!_timerFor2xText) return;
     if (TimeManager::TimerFor2X() <= 0) {
         _timerFor2xText->Object().Parent()->SetActive(false);
         return;
