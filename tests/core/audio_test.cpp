@@ -1,0 +1,89 @@
+#include "core/audio/my_toggle.h"
+#include "core/audio/sound_manager.h"
+#include "core/audio/sounds.h"
+#include "core/data/sound_data.h"
+#include "core/game_manager.h"
+#include "core/staged_battle.h"
+#include "platform/ui/image.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+AudioSource& SourceOf(VolumeLevels level) {
+    return *std::ranges::find(SoundManager::Instance->sources, level, &AudioSourceUnit::VolumeLevel)
+                ->AudioSource;
+}
+
+AudioSource& Music() { return SourceOf(VolumeLevels::Background); }
+
+TEST(Audio, EverySoundHasARecipe) {
+    const TestGame game;
+    std::set<std::string> stems;
+    const auto sources = std::filesystem::path{__FILE__}.parent_path() / "../../assets/audio";
+    for (const auto& file : std::filesystem::recursive_directory_iterator{sources})
+        stems.insert(file.path().stem());
+    ASSERT_EQ(SoundManager::Instance->units.size(), 42);
+    for (const SoundUnit& unit : SoundManager::Instance->units)
+        EXPECT_THAT(stems, testing::Contains(unit.Clip));
+}
+
+TEST(Audio, TheMusicFollowsTheBattleAndSurvivesTheReload) {
+    StagedBattle battle{{Wave(), Wave()}};
+    battle.RunFor(1.1F);
+    EXPECT_EQ(Music().clip, "grid_manager_bg");
+    EXPECT_FLOAT_EQ(Music().Volume(), 0.25F);
+
+    StagedBattle::StartWave();
+    battle.RunFor(1.1F);
+    EXPECT_EQ(Music().clip, "game_play_bg");
+    EventsManager::FireOnGameOver();
+    battle.RunFor(3);
+    EXPECT_EQ(Music().Volume(), 0);
+
+    const Ref<SoundManager> first = SoundManager::Instance;
+    TestGame::The<GameManager>().Restart();
+    battle.RunFor(2.1F);
+    EXPECT_THAT(Scenes::FindAll<SoundManager>(), testing::ElementsAre(first.Get()));
+    EXPECT_THAT(Music().clip, testing::AnyOf("menu_bg", "menu_bg2"));
+    EXPECT_FLOAT_EQ(Music().Volume(), 0.25F);
+}
+
+TEST(Audio, ATuneAskedForWithinASecondOfAnotherReplacesIt) {
+    TestGame game;
+    Sounds::Play(SoundTypes::GamePlayBG, VolumeLevels::Background);
+    game.RunFor(0.8F);
+    Sounds::Play(SoundTypes::GamePlayIntroductionBG, VolumeLevels::Background);
+    game.RunFor(2.1F);
+    EXPECT_EQ(game.audio.TimesPlayed("game_play_bg"), 0);
+    EXPECT_EQ(game.audio.TimesPlayed("game_play_introduction_bg"), 1);
+    EXPECT_FLOAT_EQ(Music().Volume(), 0.5F);
+}
+
+TEST(Audio, EachSwitchMutesItsOwnSourcesAndIsRemembered) {
+    TestGame game{{.saved = VeteranSave(1, {{"Music", 0}})}};
+    EXPECT_TRUE(Music().IsMuted());
+    EXPECT_FALSE(SourceOf(VolumeLevels::Medium).IsMuted());
+
+    game.Tap("OpenSettings");
+    game.RunFor(0.5F);
+    for (MyToggle* toggle : Scenes::FindAll<MyToggle>()) {
+        const SceneObject& knob = toggle->_toggleIMG->Object();
+        game.Tap(knob.Position());
+        game.RunFor(0.3F);
+        const auto& end = toggle->_toggleType == SettingsToggleType::Music ? toggle->_onPos : toggle->_offPos;
+        EXPECT_LT(glm::distance(knob.Position(), end->Position()), 0.1F);
+    }
+
+    const auto expectOnlyMusic = [] {
+        EXPECT_FALSE(Music().IsMuted());
+        EXPECT_TRUE(SourceOf(VolumeLevels::Medium).IsMuted());
+        EXPECT_TRUE(SourceOf(VolumeLevels::WinLose).IsMuted());
+        EXPECT_FALSE(SoundData::Haptic());
+    };
+    expectOnlyMusic();
+    game.Restart();
+    expectOnlyMusic();
+}
+
+}  // namespace

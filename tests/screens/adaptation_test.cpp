@@ -1,0 +1,175 @@
+#include "core/events_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/particles.h"
+#include "platform/render/sprite_view.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "screens/adaptation/auto_set_sorting_order.h"
+#include "screens/adaptation/background_size_adapter.h"
+#include "screens/adaptation/blicks_controller_ui.h"
+#include "screens/adaptation/icon_to_place_ui.h"
+#include "screens/adaptation/screen_manager.h"
+#include "screens/adaptation/ui_converter.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+SceneObject& NewRect(Vec2 size = Vec2{100}) {
+    SceneObject& object = Scenes::NewObject("Rect");
+    object.SetRect(Rect::At({0, 0}, size));
+    return object;
+}
+
+TEST(ScreenFit, TheColumnAndTheFieldStayAlignedWhicheverSideChanges) {
+    struct Case {
+        Vec2 screen;
+        float canvasFactor;
+        float cameraSize;
+    };
+    TestGame game;
+    // The third changes only the width of a portrait screen, the sixth only the height of a landscape one.
+    for (const auto& [screen, canvasFactor, cameraSize] : {Case{{1080, 2520}, 1, 5.25F},
+                                                           {{1080, 1920}, 0.8F, 5},
+                                                           {{540, 1920}, 0.5F, 8},
+                                                           {{720, 1600}, 2.0F / 3, 5},
+                                                           {{1920, 1080}, 1, 5},
+                                                           {{1920, 540}, 0.5F, 5},
+                                                           {{1600, 1200}, 1600.0F / 1920, 20.0F / 3},
+                                                           {{1080, 2400}, 1, 5}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        game.Resize(screen);
+        game.Step(2);
+        EXPECT_FLOAT_EQ(ScreenManager::Instance->baseCanvas->Get<Canvas>().ScaleFactor(), canvasFactor);
+        EXPECT_FLOAT_EQ(Camera::Main()->size, cameraSize);
+
+        const Box column = TestGame::Find("Canvas/Column").WorldBox();
+        EXPECT_LT(glm::distance(column.Centre(), screen / 2.0F), 0.1F);
+        EXPECT_LT(glm::distance(column.max, Camera::Main()->WorldToScreen({2.25F, 5})), 0.1F);
+    }
+}
+
+TEST(ScreenFit, ATurnIsReportedAsANewSizeFirstAndThenAppliesItsOwnSet) {
+    TestGame game;
+    ScreenManager& screen = *ScreenManager::Instance;
+    screen._enemyScaleLand = 3;
+    SceneObject& prop = Scenes::NewObject("Prop");
+    screen._convertList.push_back(
+        {prop, Scenes::NewObject("Land", {4, 0}), Scenes::NewObject("Port", {0, 4})});
+    std::vector<ScreenOrieantation> heard;
+    screen.OnScreenChange.Add(&prop, [&](ScreenOrieantation orientation) { heard.push_back(orientation); });
+
+    game.Resize({1920, 1080});
+    game.Step(5);
+    EXPECT_THAT(heard, testing::ElementsAre(ScreenOrieantation::Portrait, ScreenOrieantation::Landscape));
+    EXPECT_EQ(screen._enemyScale, 3);
+    EXPECT_EQ(prop.Position(), Vec2(4, 0));
+}
+
+TEST(LayoutCopy, PairsChildrenByIndexAndSparesUncheckedTrees) {
+    const TestEngine engine;
+    const auto tree = [](float side, Color color, int children) -> SceneObject& {
+        SceneObject& root = NewRect();
+        for (int i = 0; i < children; ++i) {
+            SceneObject& child = root.AddChild("Child", Rect::At({side, 0}, Vec2{side}));
+            child.AddChild("Leaf", Rect::At({0, 0}, Vec2{side})).Add<Image>().color = color;
+        }
+        return root;
+    };
+    const Color red{1, 0, 0};
+    SceneObject& live = tree(10, Color{}, 3);
+    const SceneObject& layout = tree(50, red, 2);
+    live.Child(1).tag = "Uncheck";
+
+    UIConverter::CopyRectTransform(live, layout);
+    UIConverter::CopyImage(live, layout);
+    for (const auto& [index, side, color] :
+         {std::tuple{0, 50.0F, red}, {1, 10.0F, Color{}}, {2, 10.0F, Color{}}}) {
+        const SceneObject& leaf = live.Child(index).Child(0);
+        EXPECT_EQ(leaf.WorldBox(), Box::Around({side, 0}, Vec2{side})) << index;
+        EXPECT_EQ(leaf.Get<Image>().color, color) << index;
+    }
+}
+
+TEST(Sorting, WhatStandsLowerIsDrawnInFrontAndKeepsItsOwnLayers) {
+    TestEngine engine;
+    SceneObject& figure = Template{
+        "Figure", [](SceneObject& root) {
+            auto& hat = root.Add<SpriteView>();
+            hat.order = 3;
+            root.Add<AutoSetSortingOrder>()._spriteRenderers = {hat};
+        }}.Clone();
+    const auto orderAt = [&](float y) {
+        figure.SetPosition({0, y});
+        engine.Step();
+        return figure.Get<SpriteView>().order;
+    };
+    EXPECT_EQ(orderAt(1.237F), -123 + 3);
+    EXPECT_EQ(orderAt(-2.5F), -123 + 3);
+    figure.Get<AutoSetSortingOrder>().IsDynamic = true;
+    EXPECT_EQ(orderAt(-2.5F), 250 + 3);
+    EXPECT_EQ(orderAt(-0.009F), 3);
+}
+
+TEST(Background, CoversItsAreaByResizingOrByScaling) {
+    TestEngine engine;
+    SceneObject& picture = NewRect({960, 480});
+    picture.Add<Image>(Sprite::Stack("wide", {1000, 500}, {}));
+    auto& adapter = picture.Add<BackgroundSizeAdapter>();
+    adapter.Canvas = NewRect({1080, 1920});
+    adapter.isAdaptedWithScale = true;
+    engine.Step();
+    EXPECT_EQ(picture.Scale(), Vec2(4, 4));
+
+    adapter.isAdaptedWithScale = false;
+    engine.RunFor(1.1F);
+    EXPECT_EQ(picture.Size(), Vec2(3840, 1920));
+}
+
+TEST(Shimmer, SweepsForTwoSecondsSoonAfterTheStartAndThenEveryFiveToSeven) {
+    TestEngine engine;
+    const auto material = std::make_shared<Material>();
+    Template{"Shine", [&](SceneObject& root) { root.Add<BlicksControllerUI>()._blickMaterial = material; }}
+        .Clone();
+    const auto isSweeping = [&] {
+        return material->GetFloat("_Scroll") > 0 && material->GetFloat("_Scroll") < 1;
+    };
+
+    EXPECT_FALSE(engine.RunUntil(isSweeping, 0.95F));
+    ASSERT_TRUE(engine.RunUntil(isSweeping, 2.1F));
+    engine.RunFor(1.9F);
+    EXPECT_TRUE(isSweeping());
+    engine.RunFor(0.2F);
+    EXPECT_FALSE(engine.RunUntil(isSweeping, 2.8F));
+    EXPECT_TRUE(engine.RunUntil(isSweeping, 2.2F));
+}
+
+TEST(UnlockIcon, FliesToItsButtonAndAnnouncesTheUnlockOnceItHasFaded) {
+    TestEngine engine;
+    auto& flight = NewRect().Add<IconToPlaceUI>();
+    flight._openingType = OpeningType::Collection;
+    flight._curve = Curve::Ramp(0, 1);
+    flight._aimPos = Scenes::NewObject("Tab", {300, 40});
+    flight._icon = NewRect();
+    flight._boomParticleTransform = NewRect();
+    flight._boomParicle = flight._boomParticleTransform->Add<Particles>(ParticleStyle{.burst = 1});
+    flight._image = NewRect().Add<Image>();
+    flight._newFeature = NewRect().Add<Image>();
+    flight._text = NewRect().Add<Text>();
+    flight._fadeAim = 0.25F;
+    int announcements = 0;
+    EventsManager::OnCollectionUnlockedComplete.Add(&flight, [&] { ++announcements; });
+
+    flight.ToPos();
+    engine.RunFor(0.9F);
+    EXPECT_EQ(flight._boomParticleTransform->Position(), Vec2(300, 40));
+    EXPECT_TRUE(flight._boomParicle->IsPlaying());
+    EXPECT_EQ(announcements, 0);
+    engine.RunFor(0.15F);
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(flight._image->color.a, 0.25F);
+}
+
+}  // namespace
