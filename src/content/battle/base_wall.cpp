@@ -3,6 +3,7 @@
 #include "battle/base/base.h"
 #include "content/battle/effects.h"
 #include "content/cats/keeper_rig.h"
+#include "content/kit/heading.h"
 #include "content/stage.h"
 #include "core/events_manager.h"
 #include "platform/scene/scenes.h"
@@ -15,12 +16,7 @@ constexpr float KeeperLine = 1996;
 const Vec2 WallFace{900, 110};
 
 TextWithUnderlay& AddNumber(SceneObject& bar) {
-    auto& number = Kit::Group(bar, "Number").Add<TextWithUnderlay>();
-    number.text_2 = Kit::Label(number.Object(), "", Rect::Stretched({40, -6}), 46, Palette::Ink);
-    number.text_1 = Kit::Label(number.Object(), "", Rect::Stretched({40, -6}), 46);
-    number.offset = {0, 2};
-    number.OnValuesChanged();
-    return number;
+    return Kit::Heading(bar, "Number", Rect::Stretched({40, -6}), 46);
 }
 
 void AddBars(Base& base, SceneObject& hud) {

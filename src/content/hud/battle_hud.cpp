@@ -1,6 +1,7 @@
 #include "content/hud/battle_hud.h"
 
 #include "content/hud/offer_dialogs.h"
+#include "content/kit/heading.h"
 #include "content/kit/motion.h"
 #include "content/kit/shine.h"
 #include "content/kit/widgets.h"
@@ -37,11 +38,7 @@ public:
 };
 
 TextWithUnderlay& AddWaveTitle(SceneObject& root) {
-    auto& title = Group(root, "WaveTitle", FromTop(-55, 125, {560, 110})).Add<TextWithUnderlay>();
-    title.text_2 = Label(title.Object(), "", Rect::Stretched(), 80, Palette::Ink);
-    title.text_1 = Label(title.Object(), "", Rect::Stretched(), 80);
-    title.offset = {0, 4};
-    title.OnValuesChanged();
+    auto& title = Heading(root, "WaveTitle", FromTop(-55, 125, {560, 110}), 80);
     PopInAfter(title.Object(), 0.1F);
     return title;
 }

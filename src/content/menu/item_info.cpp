@@ -1,6 +1,7 @@
 #include "content/menu/item_info.h"
 
 #include "content/cats/cat_looks.h"
+#include "content/kit/heading.h"
 #include "content/kit/motion.h"
 #include "content/kit/widgets.h"
 #include "content/menu/stat_lines.h"
@@ -11,16 +12,6 @@
 namespace {
 
 const Vec2 LevelCardSize{440, 640};
-
-TextWithUnderlay& AddHeading(SceneObject& card, const Rect& rect, float size, Color color) {
-    SceneObject& holder = Kit::Group(card, "Heading", rect);
-    auto& heading = holder.Add<TextWithUnderlay>();
-    heading.text_2 = Kit::Label(holder, "", Rect::Stretched(), size, Palette::Ink);
-    heading.text_1 = Kit::Label(holder, "", Rect::Stretched(), size, color);
-    heading.offset = {0, 2};
-    heading.OnValuesChanged();
-    return heading;
-}
 
 SceneObject& AddOwnLevelMark(SceneObject& card) {
     SceneObject& frame = Kit::Group(card, "Own level");
@@ -37,8 +28,8 @@ Image& AddLevelCard(SceneObject& sheet, ItemInfoPanelUI& info, std::size_t colum
     SceneObject& card = Kit::Panel(sheet, "ui_collection_cell", place, Palette::LevelPlate[column]).Object();
     Image& figure = Kit::Picture(card, Sprite{}, Kit::FromTop(0, 235, {290, 290}));
     info._levelText[column] =
-        AddHeading(card, Kit::FromTop(110, 62, {180, 70}), 52, Palette::LevelTrim[column]);
-    info._nameTU[column] = AddHeading(card, Kit::FromTop(0, 396, {380, 64}), 46, Palette::White);
+        Kit::Heading(card, "Level", Kit::FromTop(110, 62, {180, 70}), 52, Palette::LevelTrim[column]);
+    info._nameTU[column] = Kit::Heading(card, "Name", Kit::FromTop(0, 396, {380, 64}), 46);
 
     const auto lines = AddStatLines(card, Kit::FromTop(0, 520, {390, 170}), 32);
     info._damageText[column] = lines.damage;

@@ -1,3 +1,4 @@
+#include "balance/place.h"
 #include "content/cats/cat_looks.h"
 #include "core/data/cats_data.h"
 #include "core/data/money_data.h"
@@ -139,6 +140,14 @@ TEST(CatScreens, TheItemInfoScalesEachRoleToTheMergeLevelAndMarksTheItemsOwn) {
         game.Tap("Item info/Close");
         EXPECT_FALSE(info.IsOpen());
     }
+}
+
+TEST(CatScreens, PricesThatCannotBeChargedAreRefusedByName) {
+    const auto refuses = [](const char* field) {
+        return testing::ThrowsMessage<BalanceError>(testing::HasSubstr(field));
+    };
+    EXPECT_THAT([] { CheckUpgrades({.cards = {5, 0}, .gold = {1}}); }, refuses("Cards[1]"));
+    EXPECT_THAT([] { CheckUpgrades({.cards = {5}, .gold = {}}); }, refuses("Gold"));
 }
 
 // The item info works these out from level 1 instead of reading them, so the files have to follow it.
