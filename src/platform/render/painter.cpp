@@ -140,7 +140,7 @@ void Painter::PaintSlices(const SpriteData& sprite, const Box& box, const Brush&
         sliceBrush.mode = DrawList::Mode::Opaque;
         // A backdrop over the whole screen makes all before it wasted work.
         const Box cover = Box::Around(bounds.Centre(), bounds.Size() + 1.0F);
-        if (cover.Intersection(_screen) == _screen && toScreen.x.y == 0 && !_clip && !brush.crop)
+        if (cover.Intersection(_screen) == _screen && toScreen.x.y == 0 && !_clip && brush.crop == nullptr)
             _list.Clear();
     }
 
@@ -166,7 +166,7 @@ void Painter::PaintSlices(const SpriteData& sprite, const Box& box, const Brush&
 void Painter::PaintQuad(int page, const Box& box, const Box& texture, const Brush& brush) {
     const auto corner = [&](Vec2 at) { return Corner{brush.placement(box.At(at)), texture.At(at)}; };
     Polygon polygon{{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, 4};
-    if (brush.crop) polygon.ClipTo(*brush.crop);
+    if (brush.crop != nullptr) polygon.ClipTo(*brush.crop);
     for (Corner& point : polygon.Corners()) point.position = _toScreen(point.position);
     polygon.ClipTo(_clip ? _clip->Intersection(_screen) : _screen);
     if (polygon.count < 3) return;

@@ -12,8 +12,8 @@ struct Brush {
     float borderScale = 1;
     /// Applied to the box, before the object's own placement.
     Affine placement{};
-    /// Only what falls inside is drawn. In the object's own units.
-    std::optional<Box> crop{};
+    /// When set, only what falls inside is drawn. In the object's own units.
+    const Box* crop = nullptr;
     DrawList::Mode mode = DrawList::Mode::Blend;
 };
 

@@ -25,7 +25,8 @@ void PaintShimmer(Painter& painter, const Sprite& sprite, const Box& box, Brush 
     brush.glows = true;
     brush.color.a *= 0.12F;
     for (const float share : {1.0F, 0.66F, 0.33F}) {
-        brush.crop = Box{{middle - reach * share, box.min.y}, {middle + reach * share, box.max.y}};
+        const Box band{{middle - reach * share, box.min.y}, {middle + reach * share, box.max.y}};
+        brush.crop = &band;
         painter.Paint(sprite, box, brush);
     }
 }
@@ -45,12 +46,12 @@ void Image::Draw(Painter& painter) const {
     if (!(fill > 0)) return;
     Box box = SpriteBox();
     Brush brush{.color = color, .borderScale = style.borderScale};
+    const Box part = FilledPart(box, style.fillFrom, fill);
     if (fill < 1) {
-        const Box part = FilledPart(box, style.fillFrom, fill);
         if (sprite && sprite.Data()->border != Vec2{0})
             box = part;
         else
-            brush.crop = part;
+            brush.crop = &part;
     }
     painter.Paint(sprite, box, brush);
 
