@@ -33,6 +33,7 @@ void Search(const std::vector<SceneObject*>& objects, std::string_view path, Sce
 }  // namespace
 
 bool MemorySave::Store(const PreferenceValues& newValues) {
+    if (isCutOff) return false;
     values = newValues;
     ++writes;
     return true;
@@ -79,7 +80,10 @@ bool TestEngine::HasLogged(std::string_view fragment) const {
 }
 
 void TestEngine::Step(int frames) {
-    for (int i = 0; i < frames; ++i) _engine->Frame(frameTime);
+    for (int i = 0; i < frames; ++i) {
+        _engine->Frame(frameTime);
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void TestEngine::RunFor(float seconds) { Step(static_cast<int>(std::ceil(seconds / frameTime - 0.001F))); }

@@ -16,6 +16,8 @@
 struct MemorySave : SaveFile {
     PreferenceValues values;
     int writes = 0;
+    /// While set, nothing more is stored.
+    bool isCutOff = false;
 
     PreferenceValues Load() override { return values; }
     bool Store(const PreferenceValues& newValues) override;
@@ -61,6 +63,7 @@ public:
     LoggedSocial social;
     std::vector<std::pair<Log::Level, std::string>> log;
     float frameTime = 1.0F / 60;
+    std::function<void()> afterEachFrame;
 
     bool HasLogged(std::string_view fragment) const;
 
