@@ -1,5 +1,6 @@
 // The yardstick: the game's window with a background and 600 blended quads, and nothing else.
 
+#include "finish_drawing.h"
 #include "readings.h"
 
 #include <random>

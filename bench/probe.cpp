@@ -10,6 +10,7 @@
 #include "platform/desktop/mixer.h"
 #include "platform/render/draw_list.h"
 #include "platform/storage/files.h"
+#include "finish_drawing.h"
 #include "readings.h"
 
 #include <numeric>
@@ -21,9 +22,10 @@ class MenuWatch : public Behaviour {
 protected:
     void OnFrame() override {
         constexpr int FramesToStay = 120;
+        // Without a display nothing else waits for a frame, and unfinished ones would pile up in memory.
+        FinishDrawing();
         if (Scenes::CurrentName() != GameManager::SceneName) return;
         if (++_frames == 2) {
-            FinishDrawing();
             Report("drawn_at", Milliseconds());
         } else if (_frames == FramesToStay) {
             Report("peak_mb", Megabytes("VmHWM:"));

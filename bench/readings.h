@@ -2,8 +2,6 @@
 
 // What the two measured programs share. Each prints lines of "name value" for the table to pick up.
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -27,6 +25,3 @@ inline double Megabytes(const std::string& field) {
     status >> kilobytes;
     return kilobytes / 1024;
 }
-
-/// OpenGL works in the background, so a frame is not over until it says so.
-inline void FinishDrawing() { reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))(); }
