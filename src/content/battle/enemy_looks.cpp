@@ -2,6 +2,8 @@
 
 #include "content/cats/cat_looks.h"
 
+#include <algorithm>
+
 namespace {
 
 using Parts = std::vector<EnemyPart>;

@@ -70,7 +70,7 @@ std::array<Band, 3> Bands(float length, float border, float from, float to, floa
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, bool glows) {
     const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+        return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.0F, 1.0F) * 255));
     };
     return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
             byte(glows ? 0 : color.a)};

@@ -76,7 +76,8 @@ void SequenceHandle::Stop() const {
 }
 
 SequenceHandle SequenceRunner::Start(Behaviour& owner, Sequence sequence) {
-    const auto state = std::make_shared<SequenceHandle::State>(owner, std::move(sequence));
+    const auto state =
+        std::make_shared<SequenceHandle::State>(SequenceHandle::State{owner, std::move(sequence)});
     _running.push_back(state);
     state->Advance();
     return SequenceHandle{state};

@@ -28,7 +28,7 @@ struct Key {
     std::string name;
     bool isInstance;
 
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): the compiler's own "== 0"
 };
 
 using Access = std::function<std::any(Tracked* instance, const std::any& argument)>;
