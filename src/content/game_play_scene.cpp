@@ -8,6 +8,7 @@
 #include "content/menu/menus.h"
 #include "content/stage.h"
 #include "content/talents/talent_tree.h"
+#include "content/tutorials/tutorials.h"
 #include "core/audio/sound_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
@@ -22,6 +23,9 @@
 #include "skill_tree/branches_manager.h"
 #include "skill_tree/level_gates.h"
 #include "skill_tree/scroll_helper.h"
+#include "tutorials/first_battle/item_to_grid_stage.h"
+#include "tutorials/tips/item_save_tutorial.h"
+#include "tutorials/tips/new_cat_tutorial.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ void Build(const Balance& balance) {
     const auto sceneries = BuildBattlefield(stage);
 
     // The grid and the squad.
-    [[maybe_unused]] const GridParts grid = BuildGridScreen(stage);
+    const GridParts grid = BuildGridScreen(stage);
 
     // The battle's screens and the dialogs.
     BuildHud(stage);
@@ -46,6 +50,7 @@ void Build(const Balance& balance) {
     BuildTalentTree(stage, menus.talentTreeArea);
 
     // The tutorials come last: they point at all of the above.
+    BuildTutorials(stage, grid, menus);
 }
 
 HookOrder CreationOrder() {
@@ -53,11 +58,11 @@ HookOrder CreationOrder() {
         // Everybody reaches everybody else through these two.
         Instances, SoundManager,
         // The new cat's announcement has to hear of the game's start before the attempt is counted.
-
+        NewCatTutorial,
         // Resets the battle's silver, bonuses and tutorial step before anything reads them.
         GameManager,
         // The table makes its offer before the grid panel opens, and the save slot's tip looks at both.
-        TableController, GridPanelUI,
+        TableController, GridPanelUI, ItemSaveTutorial,
         // The grid's model comes before the cells that fill it.
         GridManager, GridCreator,
 
@@ -79,7 +84,7 @@ HookOrder FirstFrameOrder() {
         // The result panels, the other tutorial stages and all the rest subscribe here...
         EveryoneElse,
         // ...because the first stage of the tutorial starts the game by itself.
-
+        ItemToGridStage,
         // The talent tree's helpers listen for the tree, which is built last.
         SkillTree::UnlockConditions::Level::LevelConditionManager, SkillTree::UI::ScrollHelper,
         SkillTree::UI::BgFill, SkillTree::BranchesManager>();

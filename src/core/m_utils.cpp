@@ -4,6 +4,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
+#include "tutorials/kit/fade_focus.h"
 
 namespace M_Utils {
 
@@ -37,5 +38,11 @@ void CopyRectTransform(SceneObject& target, const SceneObject& source) {
 }
 
 int GetSortingOrder(const SceneObject& transform) { return WholePart(transform.Position().y * -100); }
+
+void StartFadeFocus(Image& image, bool getImage) {
+    FadeFocus::Instance->StartFocus(image, getImage, Vec2{0});
+}
+
+void StopFadeFocus() { FadeFocus::Instance->StopFocus(); }
 
 }  // namespace M_Utils

@@ -2,6 +2,7 @@
 
 #include "platform/base/geometry.h"
 
+class Image;
 class SceneObject;
 
 /// Small helpers of the game's rules.
@@ -24,6 +25,10 @@ void CopyRectTransform(SceneObject& target, const SceneObject& source);
 
 /// What stands lower on the field is drawn in front.
 int GetSortingOrder(const SceneObject& transform);
+
+/// The tutorials' spotlight.
+void StartFadeFocus(Image& image, bool getImage);
+void StopFadeFocus();
 
 constexpr int ToInt(bool value) { return value ? 1 : 0; }
 constexpr bool ToBool(int value) { return value > 0; }

@@ -21,6 +21,6 @@ struct GridButtons {
 /// Wires the buttons to the hub's grid panel, table and level manager.
 GridButtons BuildGridButtons(SceneObject& screen, Instances& hub);
 
-/// A working battle button in its usual place under a screen-sized `parent`. The guided battle lights a
-/// twin of the real one, because it hides that twin for good afterwards.
+/// A working battle button in its usual place under a screen-sized `parent`. The guided battle shows a
+/// covered twin while it keeps the real one hidden.
 Button& AddBattleButton(SceneObject& parent, std::string name, Instances& hub);

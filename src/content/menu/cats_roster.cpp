@@ -63,5 +63,5 @@ RosterParts AddCatsRoster(SceneObject& layer) {
     for (const CatLook& cat : CatLooks()) cards[cat.type] = &AddCard(roster, cat.type);
     panel._zeus = cards.at(ItemType::Zeus)->Object();
     panel._sniper = cards.at(ItemType::Sniper)->Object();
-    return {panel, *cards.at(ItemType::Archer)};
+    return {panel, *cards.at(ItemType::Axe)};
 }

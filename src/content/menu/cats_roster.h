@@ -8,7 +8,7 @@ class Image;
 struct RosterParts {
     CatsPanelUI& panel;
     /// It carries the card's button.
-    Image& archerCard;
+    Image& axeCard;
 };
 
 RosterParts AddCatsRoster(SceneObject& layer);

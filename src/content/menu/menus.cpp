@@ -62,5 +62,5 @@ MenuParts BuildMenus(Stage& stage, std::span<const Ref<SceneObject>> sceneries) 
     // Over the bar but under the gold counter, which the player needs to see while upgrading.
     Image& upgradeButton = AddCatPage(stage.bottomBar);
     AddItemInfo(stage.dialogs);
-    return {tabs, roster.archerCard, upgradeButton, talentTreeArea};
+    return {tabs, roster.axeCard, upgradeButton, talentTreeArea};
 }

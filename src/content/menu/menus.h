@@ -9,7 +9,7 @@ struct Stage;
 struct MenuParts {
     TabBarParts tabs;
     /// Each of the two carries its button.
-    Image& archerCard;
+    Image& axeCard;
     Image& upgradeButton;
     /// The room for the talent tree, between the title and the tab bar. It is always active, so that the
     /// tree's bonuses apply, but is drawn and touched only while the talents tab is open.
