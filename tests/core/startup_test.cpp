@@ -1,5 +1,5 @@
 #include "content/boot_scene.h"
-#include "core/data/money_data.h"
+#include "core/data/level_data.h"
 #include "core/game_manager.h"
 #include "core/startup/before_awake.h"
 #include "core/startup/loading_text.h"
@@ -28,9 +28,9 @@ TEST(StartUp, LoadsTheBattleSceneOnceAndKeepsTheServicesAcrossReloads) {
 }
 
 TEST(StartUp, WipesProgressOfAnotherVersionOnly) {
-    for (const auto& [version, gold] : {std::pair{"1.1", 90.0F}, {"1.0", 0.0F}}) {
-        const TestGame game{{.saved = VeteranSave(1, {{"GameVersion", version}, {"MoneyAmount", 90.0F}})}};
-        EXPECT_EQ(MoneyData::Amount(), gold);
+    for (const auto& [version, level] : {std::pair{"1.1", 3}, {"1.0", 1}}) {
+        const TestGame game{{.saved = VeteranSave(3, {{"GameVersion", version}})}};
+        EXPECT_EQ(LevelData::AvaibleLevel(), level);
         EXPECT_EQ(Preferences::GetString("GameVersion"), "1.1");
     }
 }

@@ -1,4 +1,3 @@
-#include "core/data/tutorial_data.h"
 #include "gallery/gallery.h"
 #include "support/grid_play.h"
 #include "support/hand_follower.h"
@@ -7,6 +6,14 @@
 
 namespace {
 
+/// So that one is ready before the first wave is over.
+GameOptions WithQuickUltimates(GameOptions options) {
+    options.tune = [](Balance& balance) {
+        for (auto& cat : balance.cats) cat.Stats.ultCoolDwn = Vec2{6};
+    };
+    return options;
+}
+
 /// Walks beside a player who follows the hand.
 struct TutorialWalk {
     const Photographer& photo;
@@ -14,7 +21,7 @@ struct TutorialWalk {
     HandFollower player{game};
 
     TutorialWalk(const Photographer& photographer, PreferenceValues saved)
-        : photo(photographer), game(photographer.Options(std::move(saved))) {}
+        : photo(photographer), game(WithQuickUltimates(photographer.Options(std::move(saved)))) {}
 
     static void Require(bool reached, const std::string& name) {
         if (!reached) throw std::runtime_error("the tour did not get to " + name);

@@ -21,7 +21,7 @@ namespace {
 
 // Where the captions go, from the top. Those of the drags keep clear of the hand's way; those of the
 // buttons lie on the table, which is empty at the time.
-constexpr float OverTheBoard = 400;
+constexpr float OverTheBoard = 370;
 constexpr float OverTheGrownBoard = 318;
 constexpr float UnderTheBoard = 1540;
 constexpr float OnTheTable = 1820;
@@ -50,9 +50,9 @@ private:
 // wrong moment would take away what a step is waiting for.
 ItemToGridStage& AddPlacing(SceneObject& layer, const GridParts& grid) {
     auto& stage = layer.Add<ItemToGridStage>();
-    stage._text = AddCaption(layer, "PlaceCaption", OverTheBoard,
-                             "Monsters are coming!<br>*Drag* the cats onto the board.")
-                      .root;
+    stage._text =
+        AddCaption(layer, "PlaceCaption", OverTheBoard, "Monsters are coming!<br>*Drag* cats to the board.")
+            .root;
     stage._offs = {grid.buttons.freeReroll.Object(), grid.buttons.paidReroll.Object(),
                    grid.buttons.battle.Object(), grid.saveCorner, grid.totals};
     stage._scrollView = grid.scrollView;
@@ -72,7 +72,7 @@ void AddFreeReroll(SceneObject& layer, const GridParts& grid, SceneObject& capti
 
 /// Cat plus cat makes a bigger cat.
 SceneObject& AddMergeSum(SceneObject& parent) {
-    SceneObject& sum = Kit::Group(parent, "MergeSum", Kit::FromBottom(130, -80, {700, 170}));
+    SceneObject& sum = Kit::Panel(parent, "ui_bubble", Kit::FromBottom(132, -84, {764, 196})).Object();
     const auto cat = [&sum](float x, int level, float size) {
         SceneObject& figure =
             Kit::Picture(sum, CatFigure(ItemType::Dagger, level), Rect::At({x, 0}, Vec2{size})).Object();
@@ -83,7 +83,7 @@ SceneObject& AddMergeSum(SceneObject& parent) {
     Kit::Picture(sum, "icon_plus", Rect::At({-135, 0}, {64, 64}));
     cat(-10, 1, 150);
     Kit::Picture(sum, "icon_arrow", Rect::At({110, 0}, {72, 72}));
-    cat(250, 2, 180);
+    cat(250, 2, 164);
     return sum;
 }
 
@@ -121,9 +121,11 @@ void AddToBattle(SceneObject& layer, const GridParts& grid) {
 /// The expanded board leaves no room for the keeper, so a small bubble in the top bar stands in.
 SceneObject& AddPieceCaptions(SceneObject& layer) {
     SceneObject& root = Kit::HiddenGroup(layer, "PieceCaptions");
-    SceneObject& large = AddCaption(root, "PieceCaption", OverTheBoard,
-                                    "Need more room? Drag the<br>*new cells* next to the board.")
-                             .root;
+    SceneObject& large =
+        AddCaption(root, "PieceCaption", OverTheBoard, "More room! Drag the<br>*new cells* to the board.")
+            .root;
+    for (const float x : {-180.0F, 0.0F})
+        Kit::Panel(large, "ui_cell_dash", Rect::At({x, OverTheBoard - 1440}, Vec2{170}), Palette::PaleGold);
     SceneObject& small = Kit::Group(root, "DoneCaption");
     AddBubble(small, Kit::FromTop(-70, 120, {600, 170}), "Drop it against the board,<br>then tap *DONE*.",
               42);

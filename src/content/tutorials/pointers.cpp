@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr Color Dark = Color::Hex(0x1C1238, 0.72F);
+constexpr Color Dark = Color::Hex(0x1C1238, 0.62F);
 
 const Vec2 HandSize{220, 270};
 /// From the picture's centre, y downwards.
