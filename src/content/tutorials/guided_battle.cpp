@@ -82,7 +82,7 @@ SceneObject& AddMergeSum(SceneObject& parent) {
     cat(-250, 1, 150);
     Kit::Picture(sum, "icon_plus", Rect::At({-135, 0}, {64, 64}));
     cat(-10, 1, 150);
-    Kit::Picture(sum, "icon_arrow", Rect::At({110, 0}, {72, 72}));
+    Kit::Picture(sum, "icon_arrow", Rect::At({110, 0}, {72, 72})).color = Palette::Gold;
     cat(250, 2, 164);
     return sum;
 }

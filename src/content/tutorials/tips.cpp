@@ -66,6 +66,8 @@ void AddSaveSlotTip(SceneObject& layer, Image& slot) {
     tip._saveEquipmentLockedIMG = slot;
     tip._text =
         AddCaption(layer, "SaveSlotCaption", 1570, "A gift! The *basket* keeps<br>one item for later.").root;
+    // The locked basket is dark, even in the spotlight.
+    Kit::Twinkle(*tip._text, Rect::At({400, -340}, {260, 240}), Palette::Gold, 14);
 }
 
 void AddUltimateTip(SceneObject& layer) {
@@ -73,7 +75,7 @@ void AddUltimateTip(SceneObject& layer) {
     SceneObject& root = Kit::HiddenGroup(tip.Object(), "Root");
     tip._mainPanel = root;
     const Caption caption =
-        AddCaption(root, "Caption", 1760, "An *ultimate* is ready!<br>Tap it to let it loose.");
+        AddCaption(root, "Caption", 1240, "An *ultimate* is ready!<br>Tap it to let it loose.");
     caption.root.SetActive(true);
     // The Wizard's ultimate cannot be fired, so there has to be another way on.
     Kit::PushButton(caption.root, "Close", Rect::At({-70, 20}, {120, 120}, Anchor::TopRight),

@@ -32,7 +32,7 @@ Opening AddOpening(SceneObject& layer, OpeningType type, std::string title, std:
     Image& dimmer = Kit::Dimmer(layer);
     dimmer.Object().SetActive(false);
     SceneObject& panel = Kit::HiddenGroup(layer, "Opening");
-    SceneObject& flier = Kit::Group(panel, "Icon", Kit::FromTop(0, 1150, {420, 420}));
+    SceneObject& flier = Kit::Group(panel, "Icon", Kit::FromTop(0, 1150, {380, 380}));
     SceneObject& prize = Kit::Group(flier, "Prize");
     Kit::Sunburst(prize, Rect::At({0, 0}, {1100, 1100}), Palette::PaleGold);
     Kit::Picture(prize, icon, Rect::Stretched());
@@ -66,7 +66,8 @@ void AddUpgradeTutorial(SceneObject& layer, const MenuParts& menus) {
     tutorial._blocker2 = AddBlocker(layer, {menus.axeCard.Object()}).Object();
     tutorial._blocker3 = AddBlocker(layer, {menus.upgradeButton.Object()}).Object();
     tutorial._catUpgradeFocuser = AddFixedLight(layer, menus.tabs.cats);
-    tutorial._text = AddCaption(layer, "Caption", 1250, "Cards and gold *upgrade* a cat.<br>Tap Axe!").root;
+    tutorial._text =
+        AddCaption(layer, "Caption", 1250, "This cat has the cards<br>for an *upgrade*. Tap it!").root;
     tutorial._textToBattle =
         AddCaption(layer, "Goodbye", 2060, "Win more cards in *battle*.<br>Let's get back out there!").root;
 

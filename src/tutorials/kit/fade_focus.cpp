@@ -22,7 +22,7 @@ void FadeFocus::StartFocus(Image& focusImage, bool getImage, Vec2 sizeDefltaOffs
     };
     step(0);
     _glide.Kill();
-    _glide = Tween::Value(target, 0, 1, CloseInSeconds, step).EaseBy(_ease).OwnedBy(*this);
+    _glide = Tween::Value(*this, 0, 1, CloseInSeconds, step).EaseBy(_ease).OwnedBy(target);
 }
 
 void FadeFocus::StopFocus() { _focuser->Object().SetActive(false); }
