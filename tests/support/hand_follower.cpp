@@ -67,6 +67,10 @@ bool HandFollower::FollowOnce(float seconds) {
 }
 
 const SceneObject* HandFollower::WaitingAnswer() {
+    if (Scenes::IsSuspended()) {
+        const SceneObject& close = TestEngine::Find("CloseAd");
+        return TestEngine::CanReach(close) ? &close : nullptr;
+    }
     for (const char* path : {"WaveEndTip/Okay", "NewCatTip/Okay", "OffersBand/Card1"})
         if (const SceneObject& answer = TestEngine::Find(path); TestEngine::CanReach(answer)) return &answer;
     return nullptr;

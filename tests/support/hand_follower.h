@@ -6,7 +6,7 @@
 #include <optional>
 
 /// A player who only does what the tutorials' hand shows. Whatever else stands in the way gets the
-/// obvious answer: the first card of an offer, the one button of an announcement.
+/// obvious answer: the first card of an offer, the one button of an announcement or an advertisement.
 class HandFollower {
 public:
     /// In screen pixels. The two are the same for a tap.

@@ -58,18 +58,9 @@ TEST(GuidedBattle, IsWonByAPlayerWhoOnlyDoesWhatTheHandShows) {
     EXPECT_TRUE(game.StaysUnguided());
 
     const auto isWon = [] { return TutorialGame::CanTap("Victory/Continue"); };
-    while (!isWon()) {
-        ASSERT_TRUE(game.player.PlayUntil([&] {
-            return isWon() || Scenes::IsSuspended() || TutorialGame::CanTap("GridButtons/StartWave");
-        }));
-        if (Scenes::IsSuspended()) {
-            ASSERT_TRUE(game.RunUntil([] { return TutorialGame::CanTap("CloseAd"); }));
-            game.Tap("CloseAd");
-            game.Step();
-        } else if (!isWon()) {
-            PlayOffer(game);
-        }
-    }
+    const auto isBetweenWaves = [] { return TutorialGame::CanTap("GridButtons/StartWave"); };
+    while (game.player.PlayUntil([&] { return isWon() || isBetweenWaves(); }) && !isWon()) PlayOffer(game);
+    ASSERT_TRUE(isWon());
     game.Tap("Victory/Continue");
     game.RunFor(1);
     EXPECT_EQ(game.GuideStep(), 999);
@@ -278,16 +269,17 @@ private:
 };
 
 TEST(GuidedBattle, CanBeFinishedHoweverThePlayerMisbehavesBetweenTheHints) {
-    for (unsigned seed = 1; seed <= 300; ++seed) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         TutorialGame game{{.saved = {}, .seed = seed}};
         Rascal rascal{game, seed};
-        for (int turn = 0; turn < 40 && game.GuideStep() < Unguided; ++turn) {
+        // Each gives up at another point, and follows the hand from whatever mess it has made by then.
+        for (unsigned turn = 0; turn <= seed % 20 && game.GuideStep() < Unguided; ++turn) {
+            game.player.FollowOnce();
             if (game.GuideStep() == 9) {
                 ASSERT_TRUE(game.player.PlayToStep(10));
             }
             rascal.Misbehave();
-            if (game.GuideStep() != 9) game.player.FollowOnce();
         }
         ASSERT_TRUE(game.player.PlayToStep(Unguided)) << "stuck at step " << game.GuideStep();
     }

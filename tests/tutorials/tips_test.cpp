@@ -84,7 +84,7 @@ TEST_F(SaveSlotTip, LeavesTheBattleInTheLightWhenItIsPassedBy) {
     GridPlay::TapBattle(game);
     game.RunFor(0.2F);
     EXPECT_TRUE(game.StaysUnguided());
-    ASSERT_TRUE(game.player.PlayUntil(IsGridOpen));
+    ASSERT_TRUE(game.player.PlayUntil([] { return TutorialGame::CanTap("SaveSlotLocked"); }));
     ExpectTheSlotForFree();
 }
 
