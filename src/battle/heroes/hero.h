@@ -79,8 +79,11 @@ protected:
 
     /// What all the kind's card levels add together. It is shown on the screens but plays no part in battle.
     template <class T> float CardBonus(const std::vector<T>& updates) const {
-        float bonus = 0;
-        for (int level = CardLevel() - 1; level >= 1; --level) bonus += UpdateAmount(updates, level);
+        // The repeats are multiplied out, since a damaged save may hold any card level.
+        const int upgrades = CardLevel() - 1;
+        const int listed = std::min(upgrades, static_cast<int>(updates.size()));
+        float bonus = static_cast<float>(upgrades - listed) * UpdateAmount(updates, CardLevel());
+        for (int level = listed; level >= 1; --level) bonus += UpdateAmount(updates, level);
         return bonus;
     }
 

@@ -28,7 +28,7 @@ std::string CollectionKey(ItemType type, int level) {
 
 int CatsData::GetItemLevel(ItemType type) { return Stored::Ordinal(CardLevelKey(type)); }
 void CatsData::LevelUpItem(ItemType type) { Preferences::SetInt(CardLevelKey(type), GetItemLevel(type) + 1); }
-int CatsData::GetCardAmount(ItemType type) { return Preferences::GetInt(CardsKey(type)); }
+int CatsData::GetCardAmount(ItemType type) { return Stored::Count(CardsKey(type)); }
 void CatsData::AddCard(ItemType type, int amount) { Stored::AddTo(CardsKey(type), amount); }
 
 int CatsData::GetCardAmountToUpgrade(ItemType type) {

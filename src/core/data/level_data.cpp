@@ -40,11 +40,11 @@ void LevelData::LevelUp() {
 int LevelData::Wave() { return Preferences::GetInt(WaveKey, 1); }
 void LevelData::SetWave(int wave) { Preferences::SetInt(WaveKey, wave); }
 
-int LevelData::AttemptCount() { return Preferences::GetInt(AttemptCountKey); }
+int LevelData::AttemptCount() { return Stored::Count(AttemptCountKey); }
 void LevelData::SetAttemptCount(int count) { Preferences::SetInt(AttemptCountKey, count); }
-int LevelData::AttemptComplete() { return Preferences::GetInt(AttemptCompleteKey); }
+int LevelData::AttemptComplete() { return Stored::Count(AttemptCompleteKey); }
 void LevelData::SetAttemptComplete(int count) { Preferences::SetInt(AttemptCompleteKey, count); }
-int LevelData::AttemptCountOfSpecificLevel(int level) { return Preferences::GetInt(AttemptsKey(level)); }
+int LevelData::AttemptCountOfSpecificLevel(int level) { return Stored::Count(AttemptsKey(level)); }
 void LevelData::AddAttemptToSpecificLevel(int level) { Stored::AddTo(AttemptsKey(level), 1); }
 
 int LevelData::GetLevelClearance(int level) { return Preferences::GetInt(ChestKey(level)); }

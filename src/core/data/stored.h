@@ -12,7 +12,10 @@ void SetFlag(std::string_view key, bool value);
 /// Something counted from 1. Whatever the store holds, it is safe to index with and to add 1 to.
 int Ordinal(std::string_view key);
 
-/// Adds to a count that starts at 0.
+/// The same for something counted from 0.
+int Count(std::string_view key);
+
+/// Adds to such a count.
 void AddTo(std::string_view key, int amount);
 
 }  // namespace Stored

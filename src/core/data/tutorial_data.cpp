@@ -59,5 +59,5 @@ void TutorialData::ItemCreated(ItemType type, int level) {
 }
 
 int TutorialData::GetItemCreatedCount(ItemType type, int level) {
-    return Preferences::GetInt(CreatedKey(type, level));
+    return Stored::Count(CreatedKey(type, level));
 }
