@@ -19,6 +19,8 @@ void MergeStage::Listen() {
 }
 
 void MergeStage::Open() {
+    // An earlier guided battle may have left them set, which would forbid the very merge that is asked for.
+    TutorialData::IsDaggerMergeComplete = TutorialData::IsShurikenMergeComplete = false;
     _hint.After(FirstPairDelay, [this] { ShowPair(GridManager::IsAnyMergeableOnGridDagger); });
     _complete = false;
     _mergeTutorilImage->SetActive(true);

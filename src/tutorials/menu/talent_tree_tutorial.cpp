@@ -16,6 +16,8 @@ constexpr float TalentLightDelay = 0.1F;
 }  // namespace
 
 bool TalentTreeTutorial::BeginIfDue() {
+    // Side by side with the cats' tutorial, each would block the tab that the other asks for.
+    if (!TutorialData::IsUpgradeCatsComplete()) return false;
     if (!TutorialData::IsCollectionComplete() || TutorialData::IsTalentTreeComplete() ||
         LevelData::AttemptComplete() < BattlesBeforeTalents)
         return false;
