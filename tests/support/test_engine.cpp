@@ -130,9 +130,9 @@ void TestEngine::Tap(const SceneObject& object) {
     const Vec2 middle = object.WorldBox().Centre();
     if (!CanReach(object)) {
         const auto hits = UiObjectsAt(middle);
-        throw std::runtime_error(fmt::format("cannot tap \"{}\": it is {} and the pointer lands on \"{}\"",
-                                             object.name, object.IsShown() ? "shown" : "hidden",
-                                             hits.empty() ? "" : hits[0]->name));
+        throw OutOfReach(fmt::format("cannot tap \"{}\": it is {} and the pointer lands on \"{}\"",
+                                     object.name, object.IsShown() ? "shown" : "hidden",
+                                     hits.empty() ? "" : hits[0]->name));
     }
     Tap(middle);
 }

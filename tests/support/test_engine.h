@@ -38,6 +38,11 @@ struct RecordingAudio : AudioDevice {
     void SetVolume(SourceId /*source*/, float /*volume*/) override {}
 };
 
+/// A test meant to tap something that a player could not.
+struct OutOfReach : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 struct EngineOptions {
     /// What the store holds at launch.
     PreferenceValues saved{};
@@ -96,6 +101,13 @@ public:
     /// The scene's first `T`. Throws when there is none.
     template <class T> static T& The() { return *Scenes::FindAll<T>().at(0); }
 
+    /// Every `T` on a UI object that is shown.
+    template <class T> static std::vector<T*> AllShown() {
+        std::vector<T*> found;
+        CollectShown(Scenes::Roots(), found);
+        return found;
+    }
+
     void Resize(Vec2 screen);
     void Screenshot(const std::filesystem::path& file);
     Engine& GetEngine() { return *_engine; }
@@ -107,6 +119,15 @@ protected:
     void Quit() { _engine.reset(); }
 
 private:
+    template <class T>
+    static void CollectShown(const std::vector<SceneObject*>& objects, std::vector<T*>& found) {
+        for (const SceneObject* object : objects) {
+            if (!object->IsShown()) continue;
+            if (T* behaviour = object->HasRect() ? object->Find<T>() : nullptr) found.push_back(behaviour);
+            CollectShown(object->Children(), found);
+        }
+    }
+
     EngineOptions _options;
     Log::Sink _formerSink;
     Vec2 _pointer{0};
