@@ -2,7 +2,6 @@
 
 #include "core/data/tutorial_data.h"
 #include "core/instances.h"
-#include "core/run/time_manager.h"
 #include "grid/grid_creator.h"
 #include "grid/grid_panel_ui.h"
 #include "grid/save_equipment.h"
@@ -41,6 +40,7 @@ void Shorten(Balance& balance, RandomStream& random) {
             wave.SpawnInfos.resize(std::min<std::size_t>(2, wave.SpawnInfos.size()));
         }
     }
+    for (auto& cat : balance.cats) cat.Stats.ultCoolDwn /= 5;
     for (EnemyStatsInfo& enemy : balance.enemies) {
         enemy.Health *= strength;
         enemy.Damage *= strength;
@@ -198,9 +198,9 @@ private:
     void TapControl() {
         const SceneObject* control = SomeControl();
         if (control == nullptr) return;
-        // What is always in reach of a running wave would keep it paused for most of the run.
-        const bool isWaveRunning = TimeManager::Time() > 0 && !Scenes::IsSuspended() && _referee.IsInWave();
-        if (isWaveRunning && !OneIn(1 + _taps[control->name])) return;
+        // These are always in reach, and would keep the battle paused for most of the run.
+        const bool pauses = control->name == "OpenSettings" || control->name == "SpeedBoost";
+        if (pauses && !OneIn(1 + _taps[control->name])) return;
         if (control->name == "Leave" && !OneIn(4)) return;
         Say("taps " + control->Parent()->name + "/" + control->name);
         ++_taps[control->name];
@@ -213,14 +213,13 @@ private:
     }
 
     void CarryItems() {
-        do CarryItem();
-        while (!OneIn(3));
+        do {
+            const std::vector<Item*> items = TestEngine::AllShown<Item>();
+            if (!items.empty()) Carry(_random.Pick(items));
+        } while (!OneIn(3));
     }
 
-    void CarryItem() {
-        const std::vector<Item*> items = TestEngine::AllShown<Item>();
-        if (items.empty()) return;
-        const Ref<Item> item = _random.Pick(items);
+    void Carry(Ref<Item> item) {
         const Vec2 grip = GridPlay::GripOf(*item);
         const auto hits = UiObjectsAt(grip);
         if ((hits.empty() || !hits.front()->IsWithin(item->Root())) && !OneIn(10)) return;
@@ -258,9 +257,10 @@ private:
         if (Scenes::IsSuspended() || GridPlay::OnTable().size() > 4) return;
         const ItemType kind = _random.Pick(CatKinds());
         Say(fmt::format("finds {}", NameOf(kind)));
-        GridPlay::Deal(kind, OneIn(3) ? MaxCatLevel - 1 : MaxCatLevel);
+        const Ref<Item> cat = GridPlay::Deal(kind, OneIn(3) ? MaxCatLevel - 1 : MaxCatLevel);
         _referee.ExpectDeal();
-        _game.Step();
+        _game.RunFor(0.3F);
+        if (cat) Carry(cat);
     }
 
     void RunErrand() {

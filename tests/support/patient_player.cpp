@@ -1,5 +1,6 @@
 #include "support/patient_player.h"
 
+#include "battle/heroes/hero.h"
 #include "core/data/tutorial_data.h"
 #include "core/instances.h"
 #include "grid/grid_panel_ui.h"
@@ -28,24 +29,35 @@ bool PatientPlayer::TapOneOf(std::initializer_list<std::string_view> names) {
     return false;
 }
 
-void PatientPlayer::Arrange() {
-    using namespace GridPlay;
-    for (int round = 0; round < 2; ++round) {
-        for (const Item* item : OnTable()) {
-            const Item* twin = nullptr;
-            for (const Item* cat : Grid().Cats())
-                if (cat->MergesWith(*item)) twin = cat;
-            if (!TestEngine::CanReach(item->Root())) continue;
-            if (twin)
-                DragOnto(_game, *item, *twin);
-            else if (const auto place = FreePlaceFor(*item))
-                DragToCell(_game, *item, *place);
-            TapOneOf({"CompleteGrid"});
-            _game.RunFor(0.4F);
-        }
-        if (round == 0) TapOneOf({"FreeReroll", "PaidReroll"});
-        _game.RunFor(0.4F);
+void PatientPlayer::FireUltimates() {
+    const std::vector<Ref<SceneObject>> heroes = Instances::Instance->_SquadCreator->Heros();
+    for (const Ref<SceneObject>& hero : heroes) {
+        const SceneObject* glow = hero ? hero->Get<Hero>()._ultimateReadyGlow.Get() : nullptr;
+        if (glow != nullptr && glow->IsShown() && TestEngine::CanReach(*glow->Parent()))
+            _game.Tap(*glow->Parent());
     }
+}
+
+void PatientPlayer::PlaceOffer() {
+    using namespace GridPlay;
+    for (const Item* item : OnTable()) {
+        if (!TestEngine::CanReach(item->Root())) continue;
+        const std::vector<Item*> cats = Grid().Cats();
+        const auto twin =
+            std::ranges::find_if(cats, [item](const Item* cat) { return cat->MergesWith(*item); });
+        if (twin != cats.end())
+            DragOnto(_game, *item, **twin);
+        else if (const std::optional<Vec2i> place = FreePlaceFor(*item))
+            DragToCell(_game, *item, *place);
+        if (TapOneOf({"CompleteGrid"})) _game.RunFor(TurnSeconds);
+    }
+}
+
+void PatientPlayer::Arrange() {
+    PlaceOffer();
+    TapOneOf({"FreeReroll", "PaidReroll"});
+    _game.RunFor(TurnSeconds);
+    PlaceOffer();
     if (HandFollower::IsHandShown()) return;
     if (Instances::Instance->_SquadCreator->AnyAttackEquipment()) {
         TapOneOf({"StartWave"});
@@ -75,6 +87,7 @@ void PatientPlayer::Act() {
     if (HandFollower::IsHandShown() && _follower.FollowOnce()) return;
     if (TapOneOf({"Close", "CompleteGrid"})) return;
 
+    FireUltimates();
     if (!Instances::Instance->_GridPanelUI->IsOpen())
         TapOneOf({"Battle", "Previous chapter", "Battle tab"});
     else if (TutorialData::TutorialStage >= static_cast<int>(GuidedStep::Unguided))

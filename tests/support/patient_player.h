@@ -24,6 +24,8 @@ public:
 private:
     void Act();
     bool TapOneOf(std::initializer_list<std::string_view> names);
+    void FireUltimates();
+    void PlaceOffer();
     void Arrange();
 
     TestEngine& _game;

@@ -29,7 +29,6 @@ public:
     ~Referee() override { _game.afterEachFrame = nullptr; }
 
     const Tally& Seen() const { return _seen; }
-    bool IsInWave() const { return _battle.isInWave; }
 
     /// The test itself has changed what lies on the table.
     void ExpectDeal() { _battle.wasDealt = true; }
