@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
 
 namespace SkillTree {
 
@@ -26,10 +27,14 @@ std::string NodeStateCollection::ToJson() const {
 
 NodeStateCollection NodeStateCollection::FromJson(const std::string& text) {
     const Json record = Json::parse(text);
+    // Read as a double and clamped, since a damaged record may hold a number beyond any int.
+    const auto number = [](const Json& node, const char* name) {
+        return static_cast<int>(std::clamp<double>(node.value(name, 0.0), INT_MIN, INT_MAX));
+    };
     NodeStateCollection collection;
     for (const Json& node : record.at("Nodes").get_ref<const Json::array_t&>())
         collection.Nodes.push_back(
-            {node.value("NodeNumber", 0), node.value("BranchNumber", 0), node.value("IsUnlocked", false)});
+            {number(node, "NodeNumber"), number(node, "BranchNumber"), node.value("IsUnlocked", false)});
     return collection;
 }
 
