@@ -11,7 +11,7 @@ namespace {
 
 const Vec2 IconSize{200, 200};
 /// Over the part of an icon that has not filled up yet.
-constexpr Color Uncharged = Color::Hex(0x8F82B4);
+constexpr Color Uncharged = Color::Hex(0x9C90C4);
 
 Sprite IconFace(ItemType type, int level, const Sprite& plate, float lift) {
     const Sprite portrait = CatPortrait(type, level);
@@ -65,6 +65,10 @@ void AddHeroIcons(Hero& hero, ItemType type) {
     SceneObject& frame = *hero._coolDownIcon->Object().Parent();
     hero._coolDownIconFade = frame.Get<Image>();
     hero._coolDownIconFade->catchesPointer = true;
+    // Reaches into the gaps of the row, which keeps a crowded one easy to hit.
+    auto& margin = Kit::Group(frame, "Margin", Rect::Stretched({-10, -24})).Add<Image>();
+    margin.color.a = 0;
+    margin.catchesPointer = true;
     frame.Add<Button>().Clicked.Add(&hero, &Hero::Use);
     AddReadySigns(hero, frame);
 }

@@ -14,15 +14,20 @@
 #include "screens/hud/cooldown_containers.h"
 #include "screens/hud/game_play_panel_ui.h"
 
+#include <limits>
+
 using namespace Kit;
 
 namespace {
 
 constexpr float TrayTop = 2030;
-constexpr float ItemRow = 2106;
-/// The ultimates, with an offer at each end. The row ends just above the banner.
-constexpr float ButtonRow = 2220;
-constexpr float OfferX = 458;
+constexpr float ItemRow = 2102;
+/// The row ends just above the banner.
+constexpr float UltimateRow = 2218;
+constexpr float RowWidth = 1024;
+/// The offers stand by the roadside, which leaves the tray's whole width to the ultimates.
+constexpr float OfferY = 1340;
+constexpr float OfferX = 450;
 const Vec2 OfferSize{130, 136};
 
 /// Says what a strip is for while it holds nothing.
@@ -37,17 +42,33 @@ public:
     }
 };
 
+/// Scales a strip's single row of icons to the room in the tray, whatever cells its container chose.
+class RowFit : public Behaviour {
+public:
+    explicit RowFit(float iconSize) : _iconSize(iconSize) {}
+
+protected:
+    void OnAfterFrame() override {
+        const auto& layout = Object().Get<GridLayout>();
+        const auto icons = static_cast<float>(std::max(1, Object().ChildCount()));
+        const float length = icons * (layout.cellSize.x + layout.spacing.x) - layout.spacing.x;
+        Object().SetScale(std::min(_iconSize / layout.cellSize.y, RowWidth / length));
+    }
+
+private:
+    float _iconSize;
+};
+
 TextWithUnderlay& AddWaveTitle(SceneObject& root) {
     auto& title = Heading(root, "WaveTitle", FromTop(-55, 125, {560, 110}), 80);
     PopInAfter(title.Object(), 0.1F);
     return title;
 }
 
-/// The containers count in cells of up to 200, so each strip is drawn scaled down.
-SceneObject& AddStrip(SceneObject& root, std::string name, float y, Vec2 size, float scale) {
-    SceneObject& strip = Group(root, std::move(name), FromTop(0, y, size));
-    strip.SetScale(scale);
-    strip.Add<GridLayout>().alignsLastRow = true;
+SceneObject& AddStrip(SceneObject& root, std::string name, float y, float iconSize) {
+    SceneObject& strip = Group(root, std::move(name), FromTop(0, y, {RowWidth, iconSize}));
+    strip.Add<GridLayout>().columns = std::numeric_limits<int>::max();
+    strip.Add<RowFit>(iconSize);
     return strip;
 }
 
@@ -55,28 +76,27 @@ void AddTray(SceneObject& root, Instances& hub) {
     const Vec2 size{Column.x + 2 * Bleed.x, Column.y - TrayTop + Bleed.y};
     Panel(root, "ui_tray", FromTop(0, TrayTop + size.y / 2, size));
 
-    hub._itemCDPanel = AddStrip(root, "ItemCooldowns", ItemRow, {2120, 136}, 0.5F);
+    hub._itemCDPanel = AddStrip(root, "ItemCooldowns", ItemRow, 70);
     auto& items = hub._itemCDPanel->Add<ItemCoolDownContainerUI>();
     items.width = 2120;
     items.height = 136;
     items.maxRows = 1;
 
-    SceneObject& well = Panel(root, "ui_slot", FromTop(0, ButtonRow, {764, 148})).Object();
-    hub._CoolDownPanel =
-        AddStrip(root, "Ultimates", ButtonRow, {CatsUltCooldownContainerUI::Width, 200}, 0.62F);
+    SceneObject& well = Panel(root, "ui_slot", FromTop(0, UltimateRow, {RowWidth + 24, 154})).Object();
+    hub._CoolDownPanel = AddStrip(root, "Ultimates", UltimateRow, 136);
     hub._CoolDownPanel->Add<CatsUltCooldownContainerUI>();
     auto& hint =
         well.Add<EmptyStripHint>("Level 4 fighters charge<br>their ultimates here", TextStyle{.size = 36});
-    hint.color = Color::Hex(0x8F7BCB);
+    hint.color = Color::Hex(0xA996DC);
     hint.strip = hub._CoolDownPanel;
 }
 
 Image& AddAdMark(SceneObject& button) {
-    return Picture(button, "icon_ad", Rect::At({-14, -6}, {56, 56}, Anchor::TopRight));
+    return Picture(button, "icon_ad", Rect::At({-16, -6}, {56, 56}, Anchor::TopRight));
 }
 
 void AddSpeedBoost(GamePlayPanelUI& panel, GameManager& game, AreYouSure2X& dialog) {
-    SceneObject& holder = Group(*panel._mainPanel, "SpeedHolder", FromTop(-OfferX, ButtonRow, OfferSize));
+    SceneObject& holder = Group(*panel._mainPanel, "SpeedHolder", FromTop(-OfferX, OfferY, OfferSize));
     Button& button = PushButton(holder, "SpeedBoost", Rect::At({0, 0}, OfferSize),
                                 {.face = Face::Blue, .icon = "icon_speed"}, [&dialog] { dialog.Open(); });
     panel._2xPivot = holder;
@@ -99,7 +119,7 @@ Sprite HealFace(const std::string& share) {
 void AddHeal(GamePlayPanelUI& panel) {
     panel._heal50 = HealFace("50");
     panel._heal70 = HealFace("70");
-    SceneObject& button = HiddenGroup(*panel._mainPanel, "Heal", FromTop(OfferX, ButtonRow, OfferSize));
+    SceneObject& button = HiddenGroup(*panel._mainPanel, "Heal", FromTop(OfferX, OfferY, OfferSize));
     panel._heal50IMG = button.Add<Image>(panel._heal50);
     MakeButton(*panel._heal50IMG, [&panel] { panel.UseHeal(); });
     AddAdMark(button);

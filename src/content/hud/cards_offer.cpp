@@ -35,7 +35,7 @@ void AnimateCard(SceneObject& card, SceneObject& stars, float phase) {
         .AddState("Select", {.seconds = 0.7F,
                              .tracks = {{card,
                                          Property::Scale,
-                                         {{0, 1}, {0.25F, 1.16F, Ease::OutBack}, {0.75F, 1.1F}, {1, 0.4F}}},
+                                         {{0, 1}, {0.25F, 1.1F, Ease::OutBack}, {0.75F, 1.06F}, {1, 0.4F}}},
                                         {card, Property::Alpha, {{0.75F, 1}, {1, 0}}},
                                         {stars, Property::Active, Curve::Constant(1)}}})
         .AddState("Deselect", {.seconds = 0.25F,
