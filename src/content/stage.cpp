@@ -2,6 +2,7 @@
 
 #include "balance/enemy_stats_controller.h"
 #include "balance/level_difficulty_controller.h"
+#include "content/battle/field.h"
 #include "content/kit/widgets.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-/// Where the road leaves the forest, below the experience bar and in view on every screen.
-constexpr float SpawnHeight = 3.3F;
 /// The road is 700 art units wide; this keeps a figure's shoulders on it.
 constexpr float SpawnWidth = 2.5F;
 /// A landscape canvas is 1080 high, and has to hold the whole column.

@@ -102,7 +102,7 @@ std::vector<Template> OneShotsByLevel(const std::string& name, const std::functi
 
 std::vector<ParticleInfo> FieldParticles() {
     const Color lilac = Color::Hex(0xE9DDFF);
-    ParticleStyle swirl = Fx::Pop("fx_spawn", 250, 0.8F);
+    ParticleStyle swirl = Fx::Pop("fx_spawn", 250, 0.8F, Color::Hex(0x8878B8, 0.4F));
     swirl.spin = {-400};
     return {
         {ParticleType::EnemyDeath,

@@ -1,14 +1,21 @@
 #include "content/battle/enemy_rig.h"
 
+#include "content/battle/field.h"
 #include "content/cats/cat_looks.h"
 #include "content/kit/joint.h"
 #include "content/kit/motion.h"
 #include "platform/base/random.h"
 #include "platform/timing/tween.h"
+#include "platform/ui/canvas.h"
 
 namespace {
 
 using enum Property;
+
+constexpr Color Shade = Color::Hex(0x2A2448);
+/// In art units: how far behind its true place a newcomer is first seen.
+constexpr float ShadeDepth = 80;
+constexpr float ShadeSeconds = 0.9F;
 
 constexpr float WoundUp = 0.35F;
 constexpr float Struck = 0.45F;
@@ -80,8 +87,22 @@ void AddMotion(Clip& move, Clip& attack, SceneObject& object, const EnemyPart& p
 
 void EnemyRig::OnFirstFrame() {
     _restScale = Object().Scale();
+    Tween::Fade(Object().Get<CanvasGroup>(), 1, 0.3F);
+    if (Object().Position().y > SpawnHeight - 0.1F) return LeaveShade();
+
     Object().SetScale(_restScale * 0.2F);
     Tween::Scale(Object(), _restScale, 0.3F).EaseBy(Ease::OutBack);
+}
+
+void EnemyRig::LeaveShade() const {
+    Object().SetLocalPosition({0, ShadeDepth * Kit::ArtUnit});
+    Tween::MoveLocal(Object(), {0, 0}, ShadeSeconds);
+    Object().SetScale(_restScale * 0.75F);
+    Tween::Scale(Object(), _restScale, ShadeSeconds);
+    for (SpriteView* part : figure->FindAll<SpriteView>()) {
+        part->color = Shade;
+        Tween::Tint(*part, Palette::White, ShadeSeconds * 0.7F).EaseBy(Ease::InQuad);
+    }
 }
 
 void EnemyRig::Flinch() const {
@@ -99,6 +120,7 @@ void EnemyRig::Vanish() const {
 EnemyRig& AddEnemyRig(SceneObject& parent, const EnemyLook& look, Vec2 scale, Action onStrike) {
     SceneObject& model = parent.AddChild("Model");
     model.SetScale(scale * look.scale);
+    model.Add<CanvasGroup>().alpha = 0;
     const Kit::Joint ground{model, GroundPoint};
     ground.Wear(Sprite::Named("shadow"));
     const Kit::Joint figure = ground.Limb("Figure");

@@ -5,7 +5,7 @@
 #include "platform/scene/scene_object.h"
 
 /// An enemy's model. Its object carries the animator, with the triggers "Move" and "Attack", both at the
-/// speed "Time". It pops up out of the ground on its first frame.
+/// speed "Time". It walks out of the forest's shade or, when summoned on the road, pops out of the ground.
 class EnemyRig : public Behaviour {
 public:
     /// All but the shadow.
@@ -19,6 +19,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    void LeaveShade() const;
+
     Vec2 _restScale{1};
 };
 

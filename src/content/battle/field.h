@@ -5,6 +5,9 @@
 /// The world position of a point of the column: x from its middle, y from its top.
 inline Vec2 OnField(float x, float y) { return Vec2{x, Kit::Column.y / 2 - y} * Kit::ArtUnit; }
 
+/// The world y at which the road leaves the forest, below the experience bar and in view on every screen.
+inline constexpr float SpawnHeight = 3.3F;
+
 /// The y, from the column's top, of the battlements that the enemies march on.
 inline constexpr float WallLine = 1750;
 
