@@ -11,20 +11,20 @@ void DressClickMark(SceneObject& mark) {
     mark.Add<Particles>(ParticleStyle{.sprite = Sprite::Named("fx_ring"),
                                       .burst = 1,
                                       .life = {0.32F},
-                                      .size = {170},
+                                      .size = {200},
                                       .sizeOverLife = Curve::Ramp(0.25F, 1, Ease::OutQuad),
-                                      .alphaOverLife = Curve::Ramp(0.9F, 0, Ease::InQuad)})
+                                      .alphaOverLife = Curve::Ramp(1, 0, Ease::InQuad)})
         .playsWhenShown = true;
 
     auto& stars = mark.Add<Particles>(ParticleStyle{.sprite = Sprite::Named("fx_star"),
-                                                    .burst = 5,
+                                                    .burst = 6,
                                                     .life = {0.3F, 0.45F},
-                                                    .speed = {320, 520},
+                                                    .speed = {480, 700},
                                                     .drag = 5,
-                                                    .size = {26, 40},
+                                                    .size = {40, 56},
                                                     .spin = {-300, 300},
                                                     .sizeOverLife = Curve::Ramp(1, 0.3F),
-                                                    .colors = {Palette::White, Palette::PaleGold}});
+                                                    .colors = {Palette::Gold, Palette::PaleGold}});
     stars.playsWhenShown = true;
     stars.destroysObject = true;
 }

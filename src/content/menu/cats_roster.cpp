@@ -30,17 +30,18 @@ Image& AddCard(SceneObject& roster, ItemType type) {
     SceneObject& object = face.Object();
     object.name = CatName(type) + " card";
     Kit::MakeButton(face);
-    Kit::Picture(object, CatFigure(type, 1), Kit::FromTop(0, 150, {230, 230}));
-    Kit::Label(object, CatName(type), Kit::FromTop(0, 26, {260, 56}), 42);
+    Kit::Picture(object, CatFigure(type, 1), Kit::FromTop(0, 166, {212, 212}));
+    SceneObject& plate = Kit::Panel(object, "ui_slot", Kit::FromTop(0, 42, {212, 64})).Object();
+    Kit::Label(plate, CatName(type), Rect::Stretched({16, 4}), 38);
 
     auto& card = object.Add<CatCardUI>();
     card._type = type;
-    card._levelText = Kit::Prose(object, "", Kit::FromTop(0, 274, {240, 44}), 36);
+    card._levelText = Kit::Prose(object, "", Kit::FromTop(0, 282, {240, 40}), 32);
     card._fillbar =
-        Kit::Bar(object, "Cards", Kit::FromTop(14, 324, {224, 46}), Palette::Health, "icon_cat_card");
+        Kit::Bar(object, "Cards", Kit::FromTop(14, 326, {224, 46}), Palette::Health, "icon_cat_card");
     card._cardAmountTextU = Kit::Label(*card._fillbar->Object().Parent(), "", Rect::Stretched({30, 0}), 32);
 
-    SceneObject& alert = Kit::Picture(object, "icon_upgrade", Kit::FromTop(116, 100, {84, 84})).Object();
+    SceneObject& alert = Kit::Picture(object, "icon_upgrade", Kit::FromTop(112, 122, {84, 84})).Object();
     Kit::Animate(alert, Kit::Bob(alert, 12, 0.8F));
     card._alertIcon = alert;
     return face;

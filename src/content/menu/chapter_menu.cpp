@@ -87,21 +87,21 @@ Sprite Dot(std::string name, Color color) {
 void AddPrize(SceneObject& chest, int gold) {
     SceneObject& prize = Kit::HiddenGroup(chest, "Prize");
     Kit::Twinkle(prize, Rect::At({}, {190, 130}), Palette::Gold, 5);
-    Kit::Label(prize, fmt::format("<sprite=0>{}", gold), Kit::FromTop(0, 10, {220, 60}), 48,
+    Kit::Label(prize, fmt::format("<sprite=0>{}", gold), Kit::FromTop(0, -12, {220, 60}), 46,
                Palette::PaleGold)
         .icons = {Sprite::Named("coin_gold")};
 }
 
 Image& AddChest(SceneObject& board, std::size_t index, std::string goal) {
     const float x = (static_cast<float>(index) - 1) * ChestSpacing;
-    Image& chest = Kit::Picture(board, "chest_locked", Kit::FromTop(x, 134, {206, 180}));
+    Image& chest = Kit::Picture(board, "chest_locked", Kit::FromTop(x, 184, {206, 180}));
     SceneObject& object = chest.Object();
     object.name = fmt::format("Chest {}", index + 1);
     Kit::MakeButton(chest);
     AddPrize(object, MainMenuUI::ChestGold[index]);
     object.Add<Animator>().AddState("Idle", {}).AddState("Alert", Kit::Wiggle(object));
 
-    Kit::Prose(board, std::move(goal), Kit::FromTop(x, 304, {280, 50}), 36).icons = {
+    Kit::Prose(board, std::move(goal), Kit::FromTop(x, 350, {280, 50}), 36).icons = {
         Sprite::Named("icon_heart")};
     return chest;
 }
@@ -111,7 +111,7 @@ void AddDots(SceneObject& board, MainMenuUI& menu) {
         const bool underChest = index % MainMenuUI::DotsPerChest == 0;
         const float x = (static_cast<float>(index) / MainMenuUI::DotsPerChest - 1) * ChestSpacing;
         Image& dot =
-            Kit::Picture(board, menu._whiteDotSprite, Kit::FromTop(x, 250, Vec2{underChest ? 44.0F : 26.0F}));
+            Kit::Picture(board, menu._whiteDotSprite, Kit::FromTop(x, 296, Vec2{underChest ? 44.0F : 26.0F}));
         if (underChest)
             Kit::Picture(dot.Object(), "icon_check", Rect::At({0, 6}, {76, 76})).Object().SetActive(false);
         menu._dotsImage[index] = dot;
@@ -127,7 +127,7 @@ void AddChests(SceneObject& root, MainMenuUI& menu) {
     menu._greenDotSrite = Dot("dot_passed", Palette::Health);
     menu._whiteDotSprite = Dot("dot_ahead", Palette::White);
 
-    SceneObject& board = Kit::Panel(root, "ui_panel", Kit::FromTop(0, 1545, {960, 380})).Object();
+    SceneObject& board = Kit::Panel(root, "ui_panel", Kit::FromTop(0, 1560, {980, 440})).Object();
     menu._firstChest = AddChest(board, 0, "Win");
     menu._secondChest = AddChest(board, 1, "Keep <sprite=0>50%");
     menu._thirdChest = AddChest(board, 2, "Keep <sprite=0>100%");
@@ -135,13 +135,13 @@ void AddChests(SceneObject& root, MainMenuUI& menu) {
 }
 
 void AddBattleButton(SceneObject& root, MainMenuUI& menu) {
-    constexpr float y = 1890;
+    constexpr float y = 1920;
     // The button covers this notice for as long as the chapter can be played.
     SceneObject& notice = Kit::Panel(root, "ui_slot", Kit::FromTop(0, y, {560, 150})).Object();
     Kit::Picture(notice, "icon_lock", Rect::At({-200, 0}, {100, 100}));
     Kit::Label(notice, "Win the chapter<br>before this one", Rect::At({55, 0}, {390, 120}), 40);
 
-    SceneObject& button = Kit::PushButton(root, "Battle", Kit::FromTop(0, y, {640, 220}),
+    SceneObject& button = Kit::PushButton(root, "Battle", Kit::FromTop(0, y, {640, 210}),
                                           {.text = "BATTLE", .icon = "icon_damage", .textSize = 96},
                                           [&menu] { menu.ToBattle(); })
                               .Object();

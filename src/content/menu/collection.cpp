@@ -77,7 +77,7 @@ void AddCollection(SceneObject& layer) {
     float y = RowHeight / 2;
     for (const CatLook& cat : CatLooks()) {
         SceneObject& row = Kit::Group(page, CatName(cat.type) + " row", Kit::FromTop(0, y, {950, RowHeight}));
-        Kit::Label(row, CatName(cat.type), Kit::FromTop(0, 46, {600, 60}), 48);
+        Kit::Prose(row, CatName(cat.type), Kit::FromTop(0, 46, {600, 60}), 48);
         for (int level = 1; level <= MaxCatLevel; ++level) AddCell(row, cat.type, level);
         y += RowHeight;
     }

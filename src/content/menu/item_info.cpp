@@ -27,11 +27,10 @@ Image& AddLevelCard(SceneObject& sheet, ItemInfoPanelUI& info, std::size_t colum
     const Rect place = Kit::FromTop(column % 2 == 0 ? -230 : 230, column < 2 ? 470 : 1150, LevelCardSize);
     SceneObject& card = Kit::Panel(sheet, "ui_collection_cell", place, Palette::LevelPlate[column]).Object();
     Image& figure = Kit::Picture(card, Sprite{}, Kit::FromTop(0, 235, {290, 290}));
-    info._levelText[column] =
-        Kit::Heading(card, "Level", Kit::FromTop(110, 62, {180, 70}), 52, Palette::LevelTrim[column]);
+    info._levelText[column] = Kit::Heading(card, "Level", Kit::FromTop(110, 62, {180, 70}), 52);
     info._nameTU[column] = Kit::Heading(card, "Name", Kit::FromTop(0, 396, {380, 64}), 46);
 
-    const auto lines = AddStatLines(card, Kit::FromTop(0, 520, {390, 170}), 32);
+    const auto lines = AddStatLines(card, Kit::FromTop(0, 522, {390, 180}), 36);
     info._damageText[column] = lines.damage;
     info._speedText[column] = lines.speed;
     info._rangeText[column] = lines.range;

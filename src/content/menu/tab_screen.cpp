@@ -54,6 +54,5 @@ void AddMenuBackdrop(SceneObject& parent) {
 
 void DressTabScreen(SceneObject& root, std::string title) {
     AddMenuBackdrop(root);
-    AddWash(root, "Dusk", Rect::Stretched(-Kit::Bleed), Palette::Dimmer.WithAlpha(0.45F));
     Kit::Ribbon(root, std::move(title), Kit::FromTop(0, 290, {790, 160}));
 }
