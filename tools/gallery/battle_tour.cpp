@@ -2,6 +2,7 @@
 #include "content/battle/enemy_looks.h"
 #include "content/battle/field.h"
 #include "content/battle/formations.h"
+#include "content/cats/cat_looks.h"
 #include "gallery/gallery.h"
 #include "platform/base/random.h"
 #include "support/arena.h"
@@ -42,7 +43,7 @@ void PhotographWaves(const Photographer& photo) {
         arena.RunFor(2);
         SendHorde(arena, chapter, 20.0F * static_cast<float>(chapter * chapter));
         arena.RunFor(1.2F);
-        photo.Take(arena, fmt::format("wave_chapter{}", chapter));
+        photo.Take(arena, fmt::format("wave_chapter_{}", chapter));
     }
 }
 
@@ -56,7 +57,7 @@ void PhotographUltimates(const Photographer& photo) {
         arena.RunFor(1.5F);
         squad[1]->Use();
         arena.RunFor(0.3F);
-        photo.Take(arena, fmt::format("ultimate_{}", NameOf(kind)));
+        photo.Take(arena, fmt::format("ultimate_{}", LookOf(kind).stem));
     }
 }
 
@@ -65,6 +66,20 @@ void PhotographRevive(const Photographer& photo) {
     Base::Instance->Revive();
     arena.RunFor(0.7F);
     photo.Take(arena, "base_revived");
+}
+
+/// One short fight, frame after frame: the entrance, the walk, blows, hits and a death.
+void PhotographMotion(const Photographer& photo) {
+    Arena arena{QuietBattle(photo, 1)};
+    Arena::AddSquad(std::vector<HeroInfo>{{ItemType::Archer, 2}, {ItemType::Axe, 2}});
+    arena.RunFor(2);
+    Arena::AddEnemy(EnemyType::Orc, {-0.6F, SpawnHeight});
+    Arena::AddEnemy(EnemyType::Skeleton, {0.7F, SpawnHeight});
+    Arena::AddEnemy(EnemyType::Goblin, OnField(60, 1400));
+    for (int frame = 1; frame <= 10; ++frame) {
+        arena.RunFor(0.12F);
+        photo.Take(arena, fmt::format("motion_{:02}", frame));
+    }
 }
 
 void PhotographEnemies(const Photographer& photo) {
@@ -106,6 +121,7 @@ void PhotographCats(const Photographer& photo) {
 const Tour wavesTour{"waves", PhotographWaves};
 const Tour ultimatesTour{"ultimates", PhotographUltimates};
 const Tour reviveTour{"revive", PhotographRevive};
+const Tour motionTour{"motion", PhotographMotion};
 const Tour enemiesTour{"enemies", PhotographEnemies};
 const Tour catsTour{"cast", PhotographCats};
 

@@ -21,4 +21,11 @@ const Tour coins{"coins", [](const Photographer& photo) {
                      photo.Take(game, "coins_arrival");
                  }};
 
+const Tour click{"click", [](const Photographer& photo) {
+                     TestGame game{photo.Options(VeteranSave(1, {{"MoneyAmount", 987654.0F}}))};
+                     game.Tap(photo.Options().screen * Vec2{0.5F, 0.47F});
+                     game.RunFor(0.12F);
+                     photo.Take(game, "click_mark_and_much_gold");
+                 }};
+
 }  // namespace

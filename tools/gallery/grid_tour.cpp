@@ -10,26 +10,26 @@ using enum ItemType;
 void PhotographSmallBoard(const Photographer& photo) {
     TestGame game{photo.Options()};
     OpenGrid(game);
-    photo.Take(game, "grid-start");
+    photo.Take(game, "grid_start");
 
     PutOnGrid(game, {{Shield, 1}, {Archer, 2}, {Dagger, 1}});
     const auto offer = DealOnly(game, {{Dagger, 1}, {Cell_2X1, 1}, {Axe, 1}});
     HoldOver(game, *offer[0], {1, 3});
     game.Release();
     game.RunFor(0.12F);
-    photo.Take(game, "grid-merge");
+    photo.Take(game, "grid_merge");
 
     game.RunFor(0.5F);
     HoldOver(game, *offer[2], {1, 4});
     game.GlideTo(PointOver(*offer[2], {1, 4}) +
                  (PointOver(*offer[2], {2, 5}) - PointOver(*offer[2], {1, 4})) * 0.2F);
-    photo.Take(game, "grid-preview");
+    photo.Take(game, "grid_preview");
 
     game.Release();
     game.RunFor(0.5F);
     HoldOver(game, *offer[1], {2, 5});
     game.RunFor(0.3F);
-    photo.Take(game, "grid-expanded");
+    photo.Take(game, "grid_expanded");
 }
 
 void PhotographFullBoard(const Photographer& photo) {
@@ -49,15 +49,15 @@ void PhotographFullBoard(const Photographer& photo) {
                      {Shuriken, 4},
                      {Dagger, 1}});
     const auto offer = DealOnly(game, {{Wizard, 1}, {Zeus, 1}, {Spear, 1}});
-    photo.Take(game, "grid-full");
+    photo.Take(game, "grid_full");
 
     game.Tap("SaveSlotLocked");
     game.RunFor(0.4F);
-    photo.Take(game, "grid-basket-dialog");
+    photo.Take(game, "grid_basket_dialog");
 
     game.Tap("BuySaveSlot");
     DragToPoint(game, *offer[0], TestEngine::Find("SaveSlotUnlocked").WorldBox().Centre());
-    photo.Take(game, "grid-basket");
+    photo.Take(game, "grid_basket");
 }
 
 const Tour grid{"grid", [](const Photographer& photo) {

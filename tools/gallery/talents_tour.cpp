@@ -18,11 +18,11 @@ void VisitTalents(const Photographer& photo) {
     game.RunFor(2);
 
     tap(game.Find("Talents tab"), 2, "talents");
-    tap(nodes.at(4)->Object(), 0.5F, "talents-offer");
-    tap(nodes.at(4)->Popup->BuyButton->Object(), 0.2F, "talents-purchase");
+    tap(nodes.at(4)->Object(), 0.5F, "talents_offer");
+    tap(nodes.at(4)->Popup->BuyButton->Object(), 0.2F, "talents_purchase");
     game.RunFor(1);
-    tap(nodes.at(7)->Object(), 0.5F, "talents-locked");
-    tap(nodes.at(3)->Object(), 0.5F, "talents-learned");
+    tap(nodes.at(7)->Object(), 0.5F, "talents_locked");
+    tap(nodes.at(3)->Object(), 0.5F, "talents_learned");
 }
 
 const Tour talentsTour{"talents", VisitTalents};

@@ -29,7 +29,7 @@ struct TutorialWalk {
 
     void TakeAfter(float seconds, const std::string& name) {
         game.RunFor(seconds);
-        photo.Take(game, "tutorial-" + name);
+        photo.Take(game, "tutorial_" + name);
     }
 
     void TakeWhenShown(std::string_view path, float delay, const std::string& name) {
@@ -54,16 +54,16 @@ struct TutorialWalk {
 
 void PhotographGuidedBattle(const Photographer& photo) {
     TutorialWalk walk{photo, {}};
-    for (const char* name : {"01-dagger", "02-shuriken", "03-shield", "04-free-reroll", "05-merge-daggers",
-                             "06-merge-shurikens", "07-place-lucky"})
+    for (const char* name : {"01_dagger", "02_shuriken", "03_shield", "04_free_reroll", "05_merge_daggers",
+                             "06_merge_shurikens", "07_place_lucky"})
         walk.TakeAndFollow(name);
-    walk.TakeWhenShown("LuckyCaption", 1.5F, "08-lucky");
-    walk.TakeAndFollow("09-battle");
-    walk.TakeWhenShown("WaveEndTip/Root", 0.6F, "10-wave-end");
+    walk.TakeWhenShown("LuckyCaption", 1.5F, "08_lucky");
+    walk.TakeAndFollow("09_battle");
+    walk.TakeWhenShown("WaveEndTip/Root", 0.6F, "10_wave_end");
     TutorialWalk::Require(walk.player.PlayToStep(11), "the grid piece");
-    for (const char* name : {"11-grid-piece", "12-done", "13-wizard", "14-axe", "15-paid-reroll"})
+    for (const char* name : {"11_grid_piece", "12_done", "13_wizard", "14_axe", "15_paid_reroll"})
         walk.TakeAndFollow(name);
-    walk.TakeAfter(0.5F, "16-unguided");
+    walk.TakeAfter(0.5F, "16_unguided");
 }
 
 void PhotographTips(const Photographer& photo) {
@@ -71,12 +71,12 @@ void PhotographTips(const Photographer& photo) {
         TutorialWalk walk{photo,
                           VeteranSave(level, {{fmt::format("AttemptCountOfSpecificLevel{}", level), 0}})};
         GridPlay::OpenGrid(walk.game);
-        walk.TakeAfter(1, fmt::format("new-cat-{}", level));
+        walk.TakeAfter(1, fmt::format("new_cat_{}", level));
     }
     {
         TutorialWalk walk{photo, VeteranSave(2, {{"IsItemSaveComplete", 0}})};
         walk.StartWaveWith({ItemType::Archer, 4});
-        walk.TakeWhenShown("SaveSlotCaption", 1.9F, "save-slot");
+        walk.TakeWhenShown("SaveSlotCaption", 1.9F, "save_slot");
     }
     {
         TutorialWalk walk{photo, VeteranSave(3, {{"IsFirstTimeUltimateReadyComplete", 0}})};
@@ -90,10 +90,10 @@ void PhotographTips(const Photographer& photo) {
 
 void PhotographUnlock(const Photographer& photo, const std::string& flag, const std::string& name, int taps) {
     TutorialWalk walk{photo, VeteranSave(2, {{flag, 0}, {"ItemCardAmountAxe", 5}, {"MoneyAmount", 500.0F}})};
-    walk.TakeAfter(0.2F, name + "-opening");
+    walk.TakeAfter(0.2F, name + "_opening");
     TutorialWalk::Require(walk.game.RunUntil(HandFollower::IsHandShown), name);
-    for (int tap = 1; tap <= taps; ++tap) walk.TakeAndFollow(fmt::format("{}-{}", name, tap));
-    walk.TakeAfter(0.5F, name + "-goodbye");
+    for (int tap = 1; tap <= taps; ++tap) walk.TakeAndFollow(fmt::format("{}_{}", name, tap));
+    walk.TakeAfter(0.5F, name + "_goodbye");
 }
 
 const Tour tutorialsTour{"tutorials", [](const Photographer& photo) {
