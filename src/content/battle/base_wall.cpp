@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float BarsLine = 2030;
-constexpr float KeeperLine = 1996;
+constexpr float KeeperLine = 1982;
 const Vec2 WallFace{900, 110};
 
 TextWithUnderlay& AddNumber(SceneObject& bar) {

@@ -75,7 +75,7 @@ void AddUltimateTip(SceneObject& layer) {
     SceneObject& root = Kit::HiddenGroup(tip.Object(), "Root");
     tip._mainPanel = root;
     const Caption caption =
-        AddCaption(root, "Caption", 1240, "An *ultimate* is ready!<br>Tap it to let it loose.");
+        AddCaption(root, "Caption", 1060, "An *ultimate* is ready!<br>Tap it to let it loose.");
     caption.root.SetActive(true);
     // The Wizard's ultimate cannot be fired, so there has to be another way on.
     Kit::PushButton(caption.root, "Close", Rect::At({-70, 20}, {120, 120}, Anchor::TopRight),
