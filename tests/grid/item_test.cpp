@@ -1,6 +1,7 @@
 #include "content/grid/item_definitions.h"
 #include "core/data/tutorial_data.h"
 #include "grid/grid_fixture.h"
+#include "platform/input/input_state.h"
 #include "platform/render/screen.h"
 #include "platform/ui/pointer.h"
 #include "screens/cats/item_info_panel_ui.h"
@@ -148,6 +149,24 @@ TEST(Item, ADropThatFitsNowhereNeverLosesIt) {
     EXPECT_THAT(Scenes::FindAll<Item>(), ElementsAre(&axe));
     EXPECT_TRUE(game.CanReach(axe.Root()));
     EXPECT_EQ(Squad().ItemCountOnGrid(), 0);
+}
+
+TEST(Item, ASecondFingerIsIgnored) {
+    OpenGridGame game;
+    const auto dealt = DealOnly(game, {{Dagger, 1}, {Axe, 1}});
+    HoldOver(game, *dealt[0], {2, 3});
+    const auto secondFinger = [&game](InputEvent::Kind kind, Vec2 point) {
+        game.GetEngine().Feed({.kind = kind, .position = point, .finger = 1});
+        game.RunFor(0.2F);
+    };
+    secondFinger(InputEvent::Kind::PointerDown, dealt[1]->Root().WorldBox().Centre());
+    secondFinger(InputEvent::Kind::PointerMove, PointOver(*dealt[1], {1, 2}));
+    secondFinger(InputEvent::Kind::PointerUp, PointOver(*dealt[1], {1, 2}));
+    EXPECT_TRUE(dealt[0]->draggingSlot);
+
+    game.Release();
+    EXPECT_EQ(Grid().GetItem(2, 3), dealt[0].Get());
+    EXPECT_THAT(OnTable(), ElementsAre(dealt[1].Get()));
 }
 
 TEST(Item, IsCarriedAboveEverything) {

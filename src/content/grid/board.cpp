@@ -62,14 +62,16 @@ Text& AddArrow(SceneObject& counter, std::string name, Color color, float degree
 
 void AddTotal(SceneObject& row, std::string name, std::string_view icon, Ref<Text>& total, Ref<Text>& gain,
               Ref<Text>& loss) {
-    const float x = -418 + 288 * static_cast<float>(row.ChildCount());
-    total = Kit::Counter(row, std::move(name), Rect::At({x, 0}, {250, 84}), icon);
+    // Damage comes first, and runs to the most digits.
+    const float width = row.ChildCount() == 0 ? 290 : 224;
+    total = Kit::Counter(row, std::move(name), Rect::At({0, 0}, {width, 84}), icon);
     gain = AddArrow(*total->Object().Parent(), "Gain", Palette::Health, 90);
     loss = AddArrow(*total->Object().Parent(), "Loss", Palette::Enemy, -90);
 }
 
 void AddTotals(SceneObject& holder, GridStatsUI& stats) {
-    SceneObject& row = Kit::Group(holder, "Totals", Rect::At({0, 66}, {1150, 100}, Anchor::Top));
+    SceneObject& row = Kit::Group(holder, "Totals", Rect::At({20, 66}, {1150, 100}, Anchor::Top));
+    row.Add<StackLayout>(StackLayout::Axis::Row, 46);
     AddTotal(row, "DamageTotal", "icon_damage", stats._damageText, stats._greenArrowDamageText,
              stats._redArrowDamageText);
     AddTotal(row, "HealthTotal", "icon_heart", stats._healthText, stats._greenArrowHealthText,

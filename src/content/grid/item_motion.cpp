@@ -17,8 +17,8 @@ constexpr float MergedPop = 1.35F;
 /// A little smaller than its cells, so that the preview's colour shows around it.
 constexpr float CarriedScale = 0.92F;
 constexpr float SteepestLean = 8;
-/// The longer side of an item in the save slot.
-constexpr float ParkedSize = 170;
+/// The most that an item measures in the save slot.
+constexpr float ParkedSize = 220;
 
 constexpr float LargestOnTable = 0.8F;
 constexpr float SmallestOnTable = 0.5F;
@@ -55,13 +55,16 @@ void ItemMotion::OnAfterFrame() {
 void ItemMotion::Pop(float from) {
     _pop = from;
     Tween::KillAllOf(*this);
-    Tween::Value(*this, from, 1, PopSeconds, [this](float pop) { _pop = pop; }).EaseBy(Ease::OutBack);
+    Tween::Value(*this, from, 1, PopSeconds, [this](float pop) {
+        _pop = pop;
+    }).EaseBy(from < 1 ? Ease::OutBack : Ease::InOutQuad);
 }
 
 void ItemMotion::FitRoot() const {
     SceneObject& root = Object();
+    const float parkedScale = std::min(LargestOnTable, ParkedSize / std::max(root.Size().x, root.Size().y));
     if (item->IsSaved())
-        root.SetScale(Glided(root.Scale().x, ParkedSize / std::max(root.Size().x, root.Size().y)));
+        root.SetScale(Glided(root.Scale().x, parkedScale));
     else if (item->draggingSlot || item->IsOnGrid())
         root.SetScale(Glided(root.Scale().x, 1.0F));
 }
