@@ -13,7 +13,8 @@ constexpr int QuadSize = 96;
 constexpr int Frames = 240;
 
 SDL_Texture* PlainTexture(SDL_Renderer* renderer, int width, int height, Uint32 pixel, SDL_BlendMode blend) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     const std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, pixel);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, blend);
@@ -29,8 +30,9 @@ std::vector<SDL_Vertex> ScatteredQuads() {
     for (int quad = 0; quad < Quads; ++quad) {
         const SDL_FPoint origin{left(random), top(random)};
         for (const SDL_FPoint corner : {SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
-            vertices.push_back(
-                {{origin.x + corner.x * QuadSize, origin.y + corner.y * QuadSize}, {255, 255, 255, 255}, corner});
+            vertices.push_back({{origin.x + corner.x * QuadSize, origin.y + corner.y * QuadSize},
+                                {255, 255, 255, 255},
+                                corner});
     }
     return vertices;
 }
@@ -46,7 +48,8 @@ int main() {
         SDL_Log("%s", SDL_GetError());
         return 1;
     }
-    SDL_Texture* background = PlainTexture(renderer, WindowWidth, WindowHeight, 0xFF5ED08F, SDL_BLENDMODE_NONE);
+    SDL_Texture* background =
+        PlainTexture(renderer, WindowWidth, WindowHeight, 0xFF5ED08F, SDL_BLENDMODE_NONE);
     SDL_Texture* sprite = PlainTexture(renderer, QuadSize, QuadSize, 0x805AB0FF, SDL_BLENDMODE_BLEND);
     const std::vector<SDL_Vertex> vertices = ScatteredQuads();
 

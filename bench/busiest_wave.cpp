@@ -16,8 +16,11 @@ int EnemiesIn(const WaveInfo& wave) {
 
 GameOptions BusiestWaveOptions() {
     const auto& levels = ShippedBalance().levels;
-    const auto busiestOf = [](const LevelInfo& level) { return std::ranges::max_element(level.WaveInfos, {}, EnemiesIn); };
-    const auto level = std::ranges::max_element(levels, {}, [&](const LevelInfo& l) { return EnemiesIn(*busiestOf(l)); });
+    const auto busiestOf = [](const LevelInfo& level) {
+        return std::ranges::max_element(level.WaveInfos, {}, EnemiesIn);
+    };
+    const auto level =
+        std::ranges::max_element(levels, {}, [&](const LevelInfo& l) { return EnemiesIn(*busiestOf(l)); });
     const auto chapter = level - levels.begin();
 
     // Fought as a first wave, so its enemies are given the health that they would have grown by then.
@@ -35,7 +38,15 @@ GameOptions BusiestWaveOptions() {
 void StartBusiestWave(TestGame& game) {
     using enum ItemType;
     GridPlay::OpenGrid(game);
-    GridPlay::PutOnGrid(game, {{Wizard, 3}, {Zeus, 3}, {Axe, 3}, {Archer, 4}, {Sniper, 2}, {Dagger, 4}, {Shuriken, 3},
-                               {Spear, 2}, {Shield, 2}, {Monashka, 2}});
+    GridPlay::PutOnGrid(game, {{Wizard, 3},
+                               {Zeus, 3},
+                               {Axe, 3},
+                               {Archer, 4},
+                               {Sniper, 2},
+                               {Dagger, 4},
+                               {Shuriken, 3},
+                               {Spear, 2},
+                               {Shield, 2},
+                               {Monashka, 2}});
     GridPlay::TapBattle(game);
 }

@@ -18,7 +18,8 @@ namespace {
 using Readings = std::map<std::string, double>;
 
 Readings RunOnce(const std::string& program, const std::string& argument) {
-    const std::string command = fmt::format("'{}' {}", (AssetDirectory().parent_path() / program).string(), argument);
+    const std::string command =
+        fmt::format("'{}' {}", (AssetDirectory().parent_path() / program).string(), argument);
     const double start = Milliseconds();
     const std::unique_ptr<FILE, int (*)(FILE*)> output{popen(command.c_str(), "r"), pclose};
     Readings readings;
@@ -51,13 +52,16 @@ void Crowd(benchmark::State& state) {
     constexpr float Unkillable = 1e6;
     Arena game{{.tune = [](Balance& balance) { balance.levels[0].BaseHealth = 1'000'000'000; }}};
     std::vector<HeroInfo> squad;
-    for (int i = 0; i < Heroes; ++i) squad.push_back({game.balance.cats[i % game.balance.cats.size()].Type, 1 + i % 4});
+    for (int i = 0; i < Heroes; ++i)
+        squad.push_back({game.balance.cats[i % game.balance.cats.size()].Type, 1 + i % 4});
     Arena::AddSquad(squad);
 
-    const std::array kinds{EnemyType::Skeleton, EnemyType::Bat, EnemyType::Goblin, EnemyType::Spider, EnemyType::Plant};
+    const std::array kinds{EnemyType::Skeleton, EnemyType::Bat, EnemyType::Goblin, EnemyType::Spider,
+                           EnemyType::Plant};
     RandomStream random;
     for (int i = 0; i < state.range(0); ++i)
-        Arena::AddEnemy(kinds[i % kinds.size()], {random.Float(-1.4F, 1.4F), random.Float(-1, 4.8F)}, Unkillable);
+        Arena::AddEnemy(kinds[i % kinds.size()], {random.Float(-1.4F, 1.4F), random.Float(-1, 4.8F)},
+                        Unkillable);
     game.RunFor(1);
     for ([[maybe_unused]] auto frame : state) game.Step();
 }
@@ -121,7 +125,8 @@ int main(int argc, char** argv) try {
     RatioRow("peak memory at the menu", menu["peak_mb"], bare["peak_mb"], "MB", 1.6);
     RatioRow("peak memory in battle", battle["peak_mb"], bare["peak_mb"], "MB", 1.6);
     RatioRow("a frame of the busiest wave's slowest second", battle["frame_ms"], bare["frame_ms"], "ms", 1);
-    LimitRow(fmt::format("most draw calls, with up to {} enemies", battle["enemies"]), battle["draw_calls"], "calls", 40);
+    LimitRow(fmt::format("most draw calls, with up to {} enemies", battle["enemies"]), battle["draw_calls"],
+             "calls", 40);
     LimitRow("a frame of 300 enemies and 20 heroes", timed["Crowd300"]["ms"], "ms", 2);
     RatioRow("1200 enemies against 300", timed["Crowd1200"]["ms"], timed["Crowd300"]["ms"], "ms", 5);
     const double speed = timed["OrdinaryBattle"]["game_seconds"] * 1000 / timed["OrdinaryBattle"]["ms"];

@@ -6,11 +6,11 @@
 #include "content/game.h"
 #include "core/events_manager.h"
 #include "core/game_manager.h"
+#include "finish_drawing.h"
 #include "platform/desktop/game_window.h"
 #include "platform/desktop/mixer.h"
 #include "platform/render/draw_list.h"
 #include "platform/storage/files.h"
-#include "finish_drawing.h"
 #include "readings.h"
 
 #include <numeric>

@@ -12,7 +12,8 @@ inline constexpr int WindowHeight = 1200;
 
 /// On a clock that all processes share.
 inline double Milliseconds() {
-    return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now().time_since_epoch()}.count();
+    return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now().time_since_epoch()}
+        .count();
 }
 
 inline void Report(const char* name, double value) { std::printf("%s %.4f\n", name, value); }

@@ -14,11 +14,7 @@ template <class T> struct BoolCache {
     explicit BoolCache(T value) : Value(std::move(value)), HasValue(true) {}
 
     operator bool() const { return HasValue; }
-    operator T() const
-        requires(!std::same_as<T, bool>)
-    {
-        return Value;
-    }
+    operator T() const requires(!std::same_as<T, bool>) { return Value; }
 };
 
 }  // namespace Utils

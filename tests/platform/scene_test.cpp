@@ -45,8 +45,8 @@ TEST_F(SceneTest, AFrameRunsItsStepsInOrder) {
     probe.Start(NextFrameDo(Noting("sequence")));
     Mailbox::Post(probe, 0, Noting("callback"));
 
-    EXPECT_THAT(TraceOfNextFrame(), ElementsAre("callback", "a.first", "a.fixed", "a.frame", "sequence", "tween",
-                                                "animation", "a.after", "a.destroy"));
+    EXPECT_THAT(TraceOfNextFrame(), ElementsAre("callback", "a.first", "a.fixed", "a.frame", "sequence",
+                                                "tween", "animation", "a.after", "a.destroy"));
 }
 
 TEST_F(SceneTest, FixedStepsFollowEngineTimeAndALongFrameIsCapped) {
@@ -59,13 +59,16 @@ TEST_F(SceneTest, FixedStepsFollowEngineTimeAndALongFrameIsCapped) {
 
 TEST_F(SceneTest, WhatIsMadeMidFrameGetsNoFrameHookBeforeItsFirstFrame) {
     NewProbe("a").on["first"] = [&] { NewProbe("b"); };
-    EXPECT_THAT(TraceOfNextFrame(), ElementsAre("a.first", "b.create", "b.enable", "a.fixed", "a.frame", "a.after"));
+    EXPECT_THAT(TraceOfNextFrame(),
+                ElementsAre("a.first", "b.create", "b.enable", "a.fixed", "a.frame", "a.after"));
     EXPECT_EQ(TraceOfNextFrame().front(), "b.first");
 }
 
 TEST_F(SceneTest, ACloneIsCreatedOnceWiredEvenWhenHiddenAndStartsWhenShown) {
     const Template thing{"thing", [&](SceneObject& root) {
-                             root.Add<Probe>(trace).on["create"] = [&root] { EXPECT_EQ(root.ChildCount(), 1); };
+                             root.Add<Probe>(trace).on["create"] = [&root] {
+                                 EXPECT_EQ(root.ChildCount(), 1);
+                             };
                              root.AddChild("late");
                          }};
     EXPECT_NE(thing.Inert().Find<Probe>(), nullptr);
@@ -81,10 +84,12 @@ TEST_F(SceneTest, ACloneIsCreatedOnceWiredEvenWhenHiddenAndStartsWhenShown) {
 }
 
 TEST_F(SceneTest, DisablingInTheCreationHookSuppressesTheOtherHooks) {
-    Template{"a", [&](SceneObject& root) {
+    Template{"a",
+             [&](SceneObject& root) {
                  auto& probe = root.Add<Probe>(trace);
                  probe.on["create"] = [&probe] { probe.SetEnabled(false); };
-             }}.Clone();
+             }}
+        .Clone();
     engine.Step(2);
     EXPECT_THAT(trace, ElementsAre("a.create"));
 }

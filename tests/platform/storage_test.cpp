@@ -22,7 +22,8 @@ struct DiskSaveTest : testing::Test {
 };
 
 TEST_F(DiskSaveTest, KeepsEachTypeApartThroughTheFile) {
-    const PreferenceValues values{{"Count", 3}, {"Gold", 3.0F}, {"Huge", 1e30F}, {"Odd \"key\"", "two\nlines"}};
+    const PreferenceValues values{
+        {"Count", 3}, {"Gold", 3.0F}, {"Huge", 1e30F}, {"Odd \"key\"", "two\nlines"}};
     ASSERT_TRUE(DiskSave{file}.Store(values));
     EXPECT_EQ(Load(), values);
     EXPECT_THAT(ReadFile(file), testing::HasSubstr("\"Gold\": 3.0"));

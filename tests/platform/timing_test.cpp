@@ -54,7 +54,9 @@ TEST_F(TimingTest, ASequenceRunsToItsFirstRealWaitKeepsBothClocksAndMayStopItsel
 
 TEST_F(TimingTest, ATweenEasesOutAndReadsItsStartWhenItsDelayEnds) {
     std::string calls;
-    Tween::Move(object, {20, 0}, 1).Delay(0.5F).OnComplete([&] { calls += "done "; }).OnKill([&] { calls += "killed"; });
+    Tween::Move(object, {20, 0}, 1).Delay(0.5F).OnComplete([&] { calls += "done "; }).OnKill([&] {
+        calls += "killed";
+    });
     engine.Step(2);
     object.SetPosition({10, 0});
     engine.Step(8);
@@ -106,7 +108,8 @@ TEST_F(TimingTest, AClipEventFiresOncePerCycleAtAnyFrameRateAndSpeed) {
         for (const float speed : {0.0F, 1.0F, 37.0F}) {
             int hits = 0;
             auto& animator = Scenes::NewObject("figure").Add<Animator>();
-            animator.AddState("Attack", {.loops = true, .events = {{0.5F, [&] { ++hits; }}}, .speedParameter = "Speed"});
+            animator.AddState(
+                "Attack", {.loops = true, .events = {{0.5F, [&] { ++hits; }}}, .speedParameter = "Speed"});
             animator.SetFloat("Speed", speed);
             engine.frameTime = frameTime;
             engine.RunFor(3);

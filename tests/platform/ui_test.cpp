@@ -143,7 +143,8 @@ TEST_F(UiTest, LayoutsPlaceActiveChildrenByTheirPivots) {
 }
 
 TEST_F(UiTest, TextShrinksOrWrapsToStayInItsBox) {
-    auto& text = canvas.AddChild("Text", Rect::At({0, 0}, {300, 200})).Add<Text>("cats guard the wall all night");
+    auto& text =
+        canvas.AddChild("Text", Rect::At({0, 0}, {300, 200})).Add<Text>("cats guard the wall all night");
     EXPECT_LT(text.FittedSize(), 30);
     EXPECT_NEAR(text.FittedWidth(), 300, 0.1);
     text.style.wraps = true;

@@ -1,13 +1,15 @@
 #include "support/patient_player.h"
 
+#include "battle/enemies/enemies_list.h"
 #include "battle/heroes/hero.h"
+#include "core/data/silver_coin_data.h"
 #include "core/data/tutorial_data.h"
 #include "core/instances.h"
 #include "grid/grid_panel_ui.h"
 #include "grid/squad_creator.h"
 #include "platform/timing/clock.h"
 #include "platform/ui/button.h"
-#include "support/grid_play.h"
+#include "screens/cards/card.h"
 #include "tutorials/first_battle/guided_stage.h"
 
 namespace {
@@ -15,6 +17,18 @@ namespace {
 constexpr float TurnSeconds = 0.3F;
 constexpr float LongestBattleSeconds = 1800;
 constexpr float ResultSeconds = 30;
+
+/// Roughly the share of strength that a card adds.
+float Appeal(const CardInfo& card) {
+    switch (card.Type) {
+        case CardType::AllDamage: return card.AllDamage - 1;
+        case CardType::AttakSpeed: return card.AttackSpeed - 1;
+        case CardType::MonsterMoveSpeed: return (1 - card.MonsterMoveSpeed) / 2;
+        case CardType::MaxHP: return (card.MaxHP - 1) / 4;
+        case CardType::RandomlyLevelUpOneItem: return 0.12F;
+        default: return 0.04F;
+    }
+}
 
 }  // namespace
 
@@ -38,26 +52,31 @@ void PatientPlayer::FireUltimates() {
     }
 }
 
-void PatientPlayer::PlaceOffer() {
-    using namespace GridPlay;
-    for (const Item* item : OnTable()) {
-        if (!TestEngine::CanReach(item->Root())) continue;
-        const std::vector<Item*> cats = Grid().Cats();
-        const auto twin =
-            std::ranges::find_if(cats, [item](const Item* cat) { return cat->MergesWith(*item); });
-        if (twin != cats.end())
-            DragOnto(_game, *item, **twin);
-        else if (const std::optional<Vec2i> place = FreePlaceFor(*item))
-            DragToCell(_game, *item, *place);
-        if (TapOneOf({"CompleteGrid"})) _game.RunFor(TurnSeconds);
-    }
+bool PatientPlayer::PickCard() {
+    std::vector<Card*> cards = TestEngine::AllShown<Card>();
+    if (style.isSensible)
+        std::ranges::stable_sort(cards, std::greater{},
+                                 [](const Card* card) { return Appeal(card->Info()); });
+    if (cards.empty() || !TestEngine::CanReach(cards.front()->Object())) return false;
+    _game.Tap(cards.front()->Object());
+    return true;
+}
+
+bool PatientPlayer::Reroll() {
+    if (!style.isSensible && Instances::Instance->_SquadCreator->AnyAttackEquipment()) return false;
+    if (TapOneOf({"FreeReroll"})) return true;
+    const float silver = SilverCoinData::Amount;
+    return TapOneOf({"PaidReroll"}) && SilverCoinData::Amount < silver;
 }
 
 void PatientPlayer::Arrange() {
-    PlaceOffer();
-    TapOneOf({"FreeReroll", "PaidReroll"});
-    _game.RunFor(TurnSeconds);
-    PlaceOffer();
+    // Bounded, for a save or a balance that makes silver endless.
+    constexpr int MostRerolls = 12;
+    PackOffer(_game, style);
+    for (int reroll = 0; reroll < MostRerolls && Reroll(); ++reroll) {
+        _game.RunFor(TurnSeconds);
+        PackOffer(_game, style);
+    }
     if (HandFollower::IsHandShown()) return;
     if (Instances::Instance->_SquadCreator->AnyAttackEquipment()) {
         TapOneOf({"StartWave"});
@@ -82,12 +101,12 @@ void PatientPlayer::Act() {
     }
     if (TapOneOf({"OK", "Okay", "Stay", "FreeSaveSlot"})) return;
     if (takesRevives && TestEngine::IsShown("ReviveOffer/Watch") && TapOneOf({"Watch"})) return;
-    if (TapOneOf({"NoThanks", "Card1", "Continue"})) return;
+    if (TapOneOf({"NoThanks", "Continue"}) || PickCard()) return;
     if (HandFollower::IsHandShown() && TapOneOf({"Close"})) return;
     if (HandFollower::IsHandShown() && _follower.FollowOnce()) return;
     if (TapOneOf({"Close", "CompleteGrid"})) return;
 
-    FireUltimates();
+    if (style.isSensible && EnemiesList::AnyEnemy()) FireUltimates();
     if (!Instances::Instance->_GridPanelUI->IsOpen())
         TapOneOf({"Battle", "Previous chapter", "Battle tab"});
     else if (TutorialData::TutorialStage >= static_cast<int>(GuidedStep::Unguided))

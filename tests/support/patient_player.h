@@ -1,16 +1,18 @@
 #pragma once
 
 #include "support/hand_follower.h"
+#include "support/packer.h"
 #include "support/test_engine.h"
 
 #include <functional>
 
 /// Plays on from wherever the game stands, battle after battle, by pointer alone: closes what is in
-/// the way, follows the hand while there is one, and fights as the sensible player does.
+/// the way, follows the hand while there is one, and fights in its style.
 class PatientPlayer {
 public:
     explicit PatientPlayer(TestEngine& game) : _game(game) {}
 
+    PlayStyle style;
     /// Whether a fallen wall is worth an advertisement.
     bool takesRevives = false;
 
@@ -25,7 +27,8 @@ private:
     void Act();
     bool TapOneOf(std::initializer_list<std::string_view> names);
     void FireUltimates();
-    void PlaceOffer();
+    bool PickCard();
+    bool Reroll();
     void Arrange();
 
     TestEngine& _game;

@@ -9,12 +9,16 @@ struct Color {
     float a = 1;
 
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
-        const auto channel = [rgb](unsigned shift) { return static_cast<float>((rgb >> shift) & 0xFFU) / 255; };
+        const auto channel = [rgb](unsigned shift) {
+            return static_cast<float>((rgb >> shift) & 0xFFU) / 255;
+        };
         return {channel(16), channel(8), channel(0), alpha};
     }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+    constexpr Color operator*(Color other) const {
+        return {r * other.r, g * other.g, b * other.b, a * other.a};
+    }
     constexpr bool operator==(const Color&) const = default;
 };
 

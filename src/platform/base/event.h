@@ -32,15 +32,14 @@ public:
 
     /// Removes every registration of this method of this owner.
     template <class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Remove(const Tracked* owner, Method method) {
-        Erase(owner->Life(), method);
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void Remove(const Tracked* owner, Method method) { Erase(owner->Life(), method); }
 
     template <class... Taken> void Remove(void (*function)(Taken...)) { Erase(std::nullopt, function); }
 
     void RemoveAllOf(const Tracked* owner) {
-        std::erase_if(Editable(), [owner](const Listener& listener) { return listener.owner == owner->Life(); });
+        std::erase_if(Editable(),
+                      [owner](const Listener& listener) { return listener.owner == owner->Life(); });
     }
 
     void Clear() { _listeners.reset(); }
@@ -79,7 +78,8 @@ private:
 
     void Append(Listener listener) {
         auto& listeners = Editable();
-        if (listeners.size() == listeners.capacity()) std::erase_if(listeners, std::mem_fn(&Listener::IsOrphan));
+        if (listeners.size() == listeners.capacity())
+            std::erase_if(listeners, std::mem_fn(&Listener::IsOrphan));
         listeners.push_back(std::move(listener));
     }
 

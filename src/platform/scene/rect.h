@@ -18,7 +18,9 @@ struct Rect {
     }
 
     /// The parent's whole rectangle, less `inset` on every side.
-    static Rect Stretched(Vec2 inset = Vec2{0}) { return {Vec2{0}, Vec2{1}, Vec2{0.5F}, Vec2{0}, inset * -2.0F}; }
+    static Rect Stretched(Vec2 inset = Vec2{0}) {
+        return {Vec2{0}, Vec2{1}, Vec2{0.5F}, Vec2{0}, inset * -2.0F};
+    }
 
     bool operator==(const Rect&) const = default;
 };
