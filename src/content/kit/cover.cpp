@@ -6,6 +6,7 @@ SceneObject& Kit::Cover(SceneObject& button) {
     SceneObject& cover = HiddenGroup(button, "Cover");
     auto& shade = cover.Add<Image>(Sprite::Named("ui_button_plum"));
     shade.style = button.Get<Image>().style;
-    shade.color.a = 0.7F;
+    // Dark enough to read as "off", light enough to leave the price legible.
+    shade.color = Palette::Ink.WithAlpha(0.5F);
     return cover;
 }
