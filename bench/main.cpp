@@ -8,6 +8,7 @@
 #include "platform/timing/clock.h"
 #include "readings.h"
 #include "support/arena.h"
+#include "support/trial.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +67,12 @@ void Crowd(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) game.Step();
 }
 BENCHMARK(Crowd)->Arg(300)->Arg(1200)->Iterations(600);
+
+void OrdinaryBattle(benchmark::State& state) {
+    for ([[maybe_unused]] auto battle : state)
+        state.counters["game_seconds"] = RunTrial({.saved = VeteranSave(3)}).seconds;
+}
+BENCHMARK(OrdinaryBattle)->Iterations(3);
 
 void Reload(benchmark::State& state) {
     TestGame game{{.saved = VeteranSave(5)}};

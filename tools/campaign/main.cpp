@@ -132,7 +132,7 @@ void PrintWaves(const PreferenceValues& saved, int seeds) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const int seeds = argc > 1 ? std::atoi(argv[1]) : 40;
+    const int seeds = argc > 1 ? std::atoi(argv[1]) : 100;
     const int chapter = argc > 2 ? std::atoi(argv[2]) : Chapters;
     if (seeds < 1 || chapter < 1 || chapter > Chapters)
         throw std::invalid_argument("usage: campaign [SEEDS [CHAPTER]]");
