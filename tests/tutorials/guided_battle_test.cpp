@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/screen.h"
 #include "screens/cats/item_info_panel_ui.h"
+#include "support/packer.h"
 #include "tutorials/tutorial_game.h"
 
 #include <random>
@@ -31,19 +32,10 @@ void MergeBothPairs(TutorialGame& game) {
     ASSERT_THAT(KindsOnTable(), ElementsAre(Lucky));
 }
 
-/// Merges or places what it can of each offer, and starts the wave.
+/// Merges or places what it can of each offer, with never a reroll, and starts the wave.
 void PlayOffer(TutorialGame& game) {
     game.RunFor(0.5F);
-    for (const Item* item : OnTable()) {
-        if (item->IsRewarded || item->IsCell()) continue;
-        const std::vector<Item*> cats = Grid().Cats();
-        const auto twin =
-            std::ranges::find_if(cats, [item](const Item* cat) { return item->MergesWith(*cat); });
-        if (twin != cats.end())
-            DragOnto(game, *item, **twin);
-        else if (const auto place = FreePlaceFor(*item))
-            DragToCell(game, *item, *place);
-    }
+    PackOffer(game, {});
     TapBattle(game);
 }
 
