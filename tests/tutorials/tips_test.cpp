@@ -149,6 +149,15 @@ TEST(Intro, SaysItsThreeLinesAndThenStartsTheWave) {
     EXPECT_EQ(Scenes::FindAll<Hero>().size(), 1U);
 }
 
+TEST(Intro, HasItsOwnTuneAndLeavesTheBattleMusicToTheWave) {
+    TutorialGame game{WithTip("IsGamePlayIntroComplete")};
+    game.StartWaveWith({Archer, 1});
+    game.RunFor(3);
+    EXPECT_EQ(game.audio.TimesPlayed("game_play_introduction_bg"), 1);
+    EXPECT_EQ(game.audio.TimesPlayed("game_play_bg"), 0);
+    EXPECT_TRUE(game.RunUntil([&] { return game.audio.TimesPlayed("game_play_bg") == 1; }, 10));
+}
+
 TEST(Intro, SendsAPlayerWithoutAFighterBackToTheGrid) {
     TutorialGame game{WithTip("IsGamePlayIntroComplete")};
     game.StartWaveWith({Lucky, 1});

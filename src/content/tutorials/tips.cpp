@@ -8,6 +8,7 @@
 #include "content/stage.h"
 #include "content/tutorials/captions.h"
 #include "core/events_manager.h"
+#include "platform/timing/tween.h"
 #include "tutorials/tips/first_time_ultimate_ready.h"
 #include "tutorials/tips/game_play_intro.h"
 #include "tutorials/tips/item_save_tutorial.h"
@@ -109,7 +110,10 @@ void AddIntro(SceneObject& layer) {
     intro._text1 = AddIntroLine(root, 620, "Here they come, straight<br>for our *wall*!");
     intro._text2 = AddIntroLine(root, 870, "The cats fight *by themselves*.");
     intro._text3 = AddIntroLine(root, 1120, "Hold out through *every wave*<br>and the day is ours!");
-    EventsManager::OnWaveStart.Add(&intro, &GamePlayIntro::StartPlayIntro);
+    // Only after the raise: starting marks the intro as done, and the music and the squad still have to
+    // hear that it is not.
+    EventsManager::OnWaveStart.Add(
+        &intro, [&intro] { Tween::After(intro, 0, [&intro] { intro.StartPlayIntro(); }); });
 }
 
 }  // namespace
