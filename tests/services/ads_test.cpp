@@ -13,12 +13,33 @@ using testing::Pointwise;
 
 namespace {
 
+/// Serves ads that claim to be ready only the first time they are asked.
+class FickleNetwork : public LocalAdNetwork {
+    struct WithdrawnAd : FullScreenAd {
+        mutable int questions = 0;
+
+        std::string Response() const override { return ""; }
+        bool CanShow() const override { return questions++ == 0; }
+        void Show(Action onReward) override { onReward(); }
+    };
+
+    void Load(AdFormat, const std::string&, const Tracked&, LoadCallback onAnswer) override {
+        onAnswer(std::make_shared<WithdrawnAd>(), "");
+    }
+};
+
 class Ads : public testing::Test {
 protected:
     void AskForReward() {
         SDKManager::sdkManager->ShowRewarded(
             "Revive", [this] { ++rewards; }, [this] { ++failures; });
         game.Step();
+    }
+
+    /// Past the facade, which would not ask for an ad that is not ready.
+    void ShowRewardedUnchecked() {
+        manager.ShowRewardedAd(
+            "Revive", [this] { ++rewards; }, [this] { ++failures; });
     }
 
     /// The seconds between the load asked for just now and each of its retries, not counting the loads.
@@ -92,6 +113,32 @@ TEST_F(Ads, OfflineOnlyTheNoInternetNoticeOpens) {
     EXPECT_EQ(rewards + failures, 0);
 }
 
+TEST_F(Ads, AShowingWithNoAdLoadedOpensTheNoticeAndLoadsOneWithoutShowingIt) {
+    manager.LoadRewardedAd("");  // Empties the slot until the network answers.
+    const auto requests = game.ads.requests.size();
+    ShowRewardedUnchecked();
+    game.RunFor(2);
+    EXPECT_TRUE(game.IsShown("AdIsNotReady/OK"));
+    EXPECT_EQ(game.ads.requests.size(), requests + 1);
+    EXPECT_FALSE(Scenes::IsSuspended());
+    EXPECT_EQ(rewards + failures, 0);
+}
+
+TEST_F(Ads, AnAdWithdrawnAtTheLastMomentIsAFailedShowing) {
+    FickleNetwork fickle;
+    CurrentBackends().ads = &fickle;
+    manager.LoadRewardedAd("");
+    CurrentBackends().ads = &game.ads;
+    game.analytics.events.clear();
+
+    ShowRewardedUnchecked();
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("AdIsNotReady/OK"));
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_THAT(game.analytics.events, ElementsAre("ad failed-show rewarded-video admob 'Revive'"));
+}
+
 TEST_F(Ads, FailedRewardedLoadsBackOffUntilOneSucceeds) {
     game.ads.soldOut = {AdFormat::Rewarded};
     manager.LoadRewardedAd("");
@@ -143,6 +190,16 @@ TEST_F(Ads, AnInterstitialThatIsNotBetweenLevelsWaits40Seconds) {
     ask();
     EXPECT_EQ(rewards, 2);
     EXPECT_EQ(failures, 1);
+}
+
+TEST_F(Ads, TheTimedInterstitialComesAtMostEvery100Seconds) {
+    game.frameTime = 0.1F;
+    for (const auto& [wait, isDue] : {std::pair{95.0F, false}, {6, true}, {95, false}}) {
+        manager.LoadInterstitialAd();
+        game.RunFor(wait);
+        manager.ShowIf();
+        EXPECT_EQ(Scenes::IsSuspended(), isDue);
+    }
 }
 
 // A revive ends the wave, and the end of a wave may ask for the interstitial.
