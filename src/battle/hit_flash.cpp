@@ -9,13 +9,13 @@ constexpr float RiseSeconds = 0.1F;
 }  // namespace
 
 void HitFlash::Play() {
-    _pendingEnd.Kill();
+    GetDamageVisualTween.Kill();
     GlideTo(1, RiseSeconds);
-    _pendingEnd = Tween::After(*this, _holdSeconds, [this] { GlideTo(0, _fadeSeconds); });
+    GetDamageVisualTween = Tween::After(*this, _holdSeconds, [this] { GlideTo(0, _fadeSeconds); });
 }
 
 void HitFlash::Stop() const {
-    _pendingEnd.Kill();
+    GetDamageVisualTween.Kill();
     _glide.Kill();
 }
 

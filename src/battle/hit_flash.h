@@ -27,5 +27,6 @@ private:
     float _fadeSeconds;
     float _redness = 0;
     Tween _glide;
-    Tween _pendingEnd;
+    /// The pending end of the running flash.
+    Tween GetDamageVisualTween;
 };

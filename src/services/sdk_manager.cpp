@@ -10,18 +10,18 @@ GoogleAdMobManager& AdManager() { return *GoogleAdMobManager::googleAdMobManager
 
 }  // namespace
 
-void SDKManager::ShowRewarded(const std::string& placementName, const Action& onSuccess,
-                              const Action& onFailed) {
+void SDKManager::ShowRewarded(const std::string& placementName, const Action& OnSuccess,
+                              const Action& OnFailed) {
     if (!CurrentBackends().device.isInternetReachable)
         AdManager().ShowNoINET();
     else if (CanShowRewarded(placementName + " CheckCanShow"))
-        AdManager().ShowRewardedAd(placementName, onSuccess, onFailed);
+        AdManager().ShowRewardedAd(placementName, OnSuccess, OnFailed);
     else
         AdManager().ShowAdIsNotReady();
 }
 
-void SDKManager::ShowInterstitial(const Action& onSuccess, const Action& onFailed) {
-    AdManager().ShowInterstitialAd(onSuccess, onFailed, true);
+void SDKManager::ShowInterstitial(const Action& OnSuccess, const Action& OnFailed) {
+    AdManager().ShowInterstitialAd(OnSuccess, OnFailed, true);
 }
 
 bool SDKManager::CanShowRewarded(const std::string& placeName) {

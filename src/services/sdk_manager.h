@@ -10,11 +10,11 @@ class SDKManager : public Behaviour {
 public:
     static inline Ref<SDKManager> sdkManager;
 
-    /// Runs `onSuccess` once the player has earned the reward. Offline, or with no ad at hand, it opens
+    /// Runs `OnSuccess` once the player has earned the reward. Offline, or with no ad at hand, it opens
     /// a notice instead and runs neither action.
-    void ShowRewarded(const std::string& placementName, const Action& onSuccess, const Action& onFailed = {});
-    /// Shows the interstitial if one is loaded, and runs `onSuccess` at once either way.
-    void ShowInterstitial(const Action& onSuccess = {}, const Action& onFailed = {});
+    void ShowRewarded(const std::string& placementName, const Action& OnSuccess, const Action& OnFailed = {});
+    /// Shows the interstitial if one is loaded, and runs `OnSuccess` at once either way.
+    void ShowInterstitial(const Action& OnSuccess = {}, const Action& OnFailed = {});
     bool CanShowRewarded(const std::string& placeName);
 
     // The preference store. Every `Set` is flushed.

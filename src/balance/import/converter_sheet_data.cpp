@@ -34,9 +34,9 @@ void ConverterSheetData::InitializeCatStats(std::function<void(CatTable)> callba
 }
 
 void ConverterSheetData::InitializeEnemyStats(std::vector<EnemyStatsInfo>& enemiesList,
-                                              Action onSuccess) const {
+                                              Action OnSuccess) const {
     GoogleSheetRemoteConfig::Instance->LoadSheetData(
-        enemyStats, [&enemiesList, onSuccess = std::move(onSuccess)](const SheetRows& rows) {
+        enemyStats, [&enemiesList, OnSuccess = std::move(OnSuccess)](const SheetRows& rows) {
             for (const EnemyStatsInfo& imported : ConvertEnemyStats(rows)) {
                 const auto held = std::ranges::find(enemiesList, imported.Type, &EnemyStatsInfo::Type);
                 if (held == enemiesList.end()) continue;
@@ -44,7 +44,7 @@ void ConverterSheetData::InitializeEnemyStats(std::vector<EnemyStatsInfo>& enemi
                 held->MoveSpeed = imported.MoveSpeed;
                 held->Damage = imported.Damage;
             }
-            if (onSuccess) onSuccess();
+            if (OnSuccess) OnSuccess();
         });
 }
 

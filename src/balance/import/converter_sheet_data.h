@@ -30,7 +30,7 @@ public:
     void InitializeLevelManager(std::function<void(std::vector<LevelInfo>)> callback);
     /// Rewrites health, speed and damage of the kinds that both the sheet and `enemiesList` have. The
     /// list must outlive the request.
-    void InitializeEnemyStats(std::vector<EnemyStatsInfo>& enemiesList, Action onSuccess) const;
+    void InitializeEnemyStats(std::vector<EnemyStatsInfo>& enemiesList, Action OnSuccess) const;
     void InitializeCatStats(std::function<void(CatTable)> callback) const;
 
     // They throw when a row or cell that the layout needs is missing.

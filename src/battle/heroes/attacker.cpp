@@ -11,31 +11,29 @@
 #include "platform/animation/animator.h"
 #include "platform/base/random.h"
 
-namespace {
-
-const SquadDataController& SquadData() { return *Instances::Instance->_SquadDataController; }
-
-}  // namespace
-
-float Attacker::Damage() const {
-    return AtLevel(SquadData().GetCatDamage(GetItemType())) * CardsBonusResult::AllDamage;
+const std::vector<float>& Attacker::_damage() const {
+    return _squadDataController().GetCatDamage(GetItemType());
 }
 
-float Attacker::UltimateDamage() const {
-    return Damage() * SquadData().GetCatUltDamageMultiplier(GetItemType());
+const std::vector<float>& Attacker::_attackSpeed() const {
+    return _squadDataController().GetCatAttackSpeed(GetItemType());
 }
 
-float Attacker::Range() const { return AtLevel(SquadData().GetCatRange(GetItemType())); }
+const std::vector<float>& Attacker::_range() const {
+    return _squadDataController().GetCatRange(GetItemType());
+}
+
+float Attacker::Damage() const { return AtLevel(_damage()) * CardsBonusResult::AllDamage; }
+
+float Attacker::UltimateDamage() const { return Damage() * _ultDamageMultiplier(); }
 
 float Attacker::GetDamage(int level) const {
-    return ForLevel(SquadData().GetCatDamage(GetItemType()), level) + CardBonus(_updateDamageList);
+    return ForLevel(_damage(), level) + CardBonus(_updateDamageList);
 }
 
-float Attacker::GetInitialAttaclSpeed() const {
-    return ForLevel(SquadData().GetCatAttackSpeed(GetItemType()), 1);
-}
+float Attacker::GetInitialAttaclSpeed() const { return ForLevel(_attackSpeed(), 1); }
 
-float Attacker::GetInitialRange() const { return ForLevel(SquadData().GetCatRange(GetItemType()), 1); }
+float Attacker::GetInitialRange() const { return ForLevel(_range(), 1); }
 
 void Attacker::OnFirstFrame() {
     Hero::OnFirstFrame();
@@ -66,7 +64,7 @@ void Attacker::EnterState(HeroState state) {
 }
 
 void Attacker::ApplyAttackSpeed() {
-    const float interval = AtLevel(SquadData().GetCatAttackSpeed(GetItemType()));
+    const float interval = AtLevel(_attackSpeed());
     _animator->SetFloat("AttackSpeed",
                         1 / interval * CardsBonusResult::AttackSpeed * TimeManager::Time() * _animationSpeed);
 }
@@ -77,11 +75,11 @@ bool Attacker::AnyEnemyInRange(IDamageableEnemy*& enemy) {
 }
 
 IDamageableEnemy* Attacker::NearestInRange() const {
-    return EnemiesList::FirstFromPoint(Position(), Range());
+    return EnemiesList::FirstFromPoint(Position(), AtLevel(_range()));
 }
 
 std::vector<IDamageableEnemy*> Attacker::TargetsInRange(int number) const {
-    return EnemiesList::GetEnemiesFromPoint(Position(), Range(), number);
+    return EnemiesList::GetEnemiesFromPoint(Position(), AtLevel(_range()), number);
 }
 
 Vec2 Attacker::UltimateDirection(Vec2 start, const IDamageableEnemy* enemy) const {

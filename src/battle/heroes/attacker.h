@@ -45,7 +45,11 @@ protected:
     float _animationSpeed = 1;
 
 private:
-    float Range() const;
+    // By hero level. The attack speed is the seconds between two attacks.
+    const std::vector<float>& _damage() const;
+    const std::vector<float>& _attackSpeed() const;
+    const std::vector<float>& _range() const;
+
     void EnterState(HeroState state);
 
     HeroState _state = HeroState::Idle;

@@ -63,7 +63,7 @@ void Hero::OnFrame() {
 
     _ultimateTimer += elapsed;
     if (_ultimateTimer < _ultimateCD) return;
-    if (!_isShownReady) AnnounceUltimate();
+    if (!_ultCooldownState) AnnounceUltimate();
     IDamageableEnemy* enemy = nullptr;
     if (AnyEnemyInRange(enemy)) Ultimate(enemy);
 }
@@ -99,10 +99,15 @@ bool Hero::HasUltimate() const {
            kind != ItemType::Shield;
 }
 
-void Hero::RollUltimateCooldown() {
-    const Vec2 range = Instances::Instance->_SquadDataController->GetCatUltimateCooldown(GetItemType());
-    _ultimateCD = Random().Float(range.x, range.y);
+const SquadDataController& Hero::_squadDataController() { return *Instances::Instance->_SquadDataController; }
+
+float Hero::_ultDamageMultiplier() const {
+    return _squadDataController().GetCatUltDamageMultiplier(GetItemType());
 }
+
+Vec2 Hero::_ultCooldown() const { return _squadDataController().GetCatUltimateCooldown(GetItemType()); }
+
+void Hero::RollUltimateCooldown() { _ultimateCD = Random().Float(_ultCooldown().x, _ultCooldown().y); }
 
 void Hero::AnnounceUltimate() {
     if (!TutorialData::IsFirstTimeUltimateReadyComplete()) {
@@ -113,7 +118,7 @@ void Hero::AnnounceUltimate() {
 }
 
 void Hero::ShowUltimateReady(bool ready) {
-    _isShownReady = ready;
+    _ultCooldownState = ready;
     _ultCooldownAnimator->SetTrigger(ready ? "Ready" : "Preparing");
     _ultimateReadyGlow->SetActive(ready);
     if (ready)

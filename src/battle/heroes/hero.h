@@ -11,6 +11,7 @@ class Animator;
 class IDamageableEnemy;
 class Image;
 class Particles;
+class SquadDataController;
 struct ItemDefinition;
 
 enum class HeroState { Idle, Attack, Heal, Shield, Gold };
@@ -66,6 +67,9 @@ protected:
     /// The kind's own effect, once the charge is spent. `enemy` is null on a tap.
     virtual void FireUltimate(IDamageableEnemy* /*enemy*/) {}
 
+    static const SquadDataController& _squadDataController();
+    float _ultDamageMultiplier() const;
+
     Vec2 Position() const { return Object().Position(); }
     template <class T> const T& AtLevel(const std::vector<T>& list) const { return ForLevel(list, _myLevel); }
     template <class T> static const T& ForLevel(const std::vector<T>& list, int level) {
@@ -96,6 +100,8 @@ protected:
 private:
     int CardLevel() const;
     bool HasUltimate() const;
+    /// Minimum and maximum seconds.
+    Vec2 _ultCooldown() const;
     void RollUltimateCooldown();
     void AnnounceUltimate();
     void ShowUltimateReady(bool ready);
@@ -106,5 +112,6 @@ private:
     float _lookTimer = 0;
     float _ultimateTimer = 0;
     float _ultimateCD = 0;
-    bool _isShownReady = false;
+    /// Set while the ultimate is shown as ready.
+    bool _ultCooldownState = false;
 };

@@ -23,9 +23,9 @@ IDamageableEnemy* EnemyAbove(const SceneObject& part) {
 void ArcherProjectile::Initialize(IDamageableEnemy& enemy, float damage, int level, bool knockback,
                                   int ejectCount) {
     Projectile::Initialize(enemy, damage, level, knockback, ejectCount);
-    const Vec2 range = _aim->Position() - Object().Position();
-    trajectoryMaxRelativeHeight = _maxHeight * std::abs(range.x);
-    lastDir = Direction(range);
+    const Vec2 trajectoryRange = _aim->Position() - Object().Position();
+    trajectoryMaxRelativeHeight = _maxHeight * std::abs(trajectoryRange.x);
+    lastDir = Direction(trajectoryRange);
 }
 
 void ArcherProjectile::OnFirstFrame() {
@@ -46,9 +46,9 @@ void ArcherProjectile::OnFrame() {
 }
 
 void ArcherProjectile::FollowAim() {
-    const Vec2 range = _aim->Position() - trajectoryStartPoint;
-    lastDir = Direction(range);
-    if (lastDir != Vec2{0}) Advance(range);
+    const Vec2 trajectoryRange = _aim->Position() - trajectoryStartPoint;
+    lastDir = Direction(trajectoryRange);
+    if (lastDir != Vec2{0}) Advance(trajectoryRange);
     // The first step has no length, and so no direction of its own.
     Object().Child(0).SetRotation(
         AngleOf(Direction(projectileMoveDir) != Vec2{0} ? projectileMoveDir : lastDir));
@@ -56,23 +56,24 @@ void ArcherProjectile::FollowAim() {
         Hit(*_aim);
 }
 
-void ArcherProjectile::Advance(Vec2 range) {
-    const bool yLeads = std::abs(range.x) < std::abs(range.y);
+void ArcherProjectile::Advance(Vec2 trajectoryRange) {
+    const bool yLeads = std::abs(trajectoryRange.x) < std::abs(trajectoryRange.y);
     const int lead = yLeads ? 1 : 0;
     const int cross = 1 - lead;
 
     const Vec2 from = Object().Position();
-    const float stride = std::copysign(moveSpeed * Clock::FrameTime(), range[lead]);
+    const float stride = std::copysign(moveSpeed * Clock::FrameTime(), trajectoryRange[lead]);
     // However long the frame, the flight ends on the aim and not beyond it.
-    const float t = std::min((from[lead] + stride - trajectoryStartPoint[lead]) / range[lead], 1.0F);
+    const float t =
+        std::min((from[lead] + stride - trajectoryStartPoint[lead]) / trajectoryRange[lead], 1.0F);
 
-    const float bulge = yLeads && range.x * range.y > 0 ? -1.0F : 1.0F;
+    const float bulge = yLeads && trajectoryRange.x * trajectoryRange.y > 0 ? -1.0F : 1.0F;
     _arcOffset[cross] = trajectoryAnimationCurve(t) * trajectoryMaxRelativeHeight * bulge;
-    _correction[cross] = axisCorrectionAnimationCurve(t) * range[cross];
+    _correction[cross] = axisCorrectionAnimationCurve(t) * trajectoryRange[cross];
     moveSpeed = projectileSpeedAnimationCurve(t) * _speed;
 
     Vec2 to = trajectoryStartPoint;
-    to[lead] += t * range[lead];
+    to[lead] += t * trajectoryRange[lead];
     to[cross] += _arcOffset[cross] + _correction[cross];
     projectileMoveDir = to - from;
     Object().SetPosition(to);

@@ -37,7 +37,7 @@ protected:
 private:
     void FollowAim();
     void FlyOn();
-    void Advance(Vec2 range);
+    void Advance(Vec2 trajectoryRange);
     void Hit(const SceneObject& struck);
 
     Layers _layerMask;

@@ -23,17 +23,17 @@ Sequence ZeusProjectile::Chain(IDamageableEnemy* target, float damage, std::size
     Line& arc = *_listOfArc.at(levelIndex);
     arc.Object().SetActive(true);
 
-    Vec2 from = Object().Position();
-    for (int strikes = 1; target != nullptr; ++strikes) {
-        const Vec2 to = target->CenerPoint();
+    Vec2 aim1 = Object().Position();
+    for (int chainCount = ChainLength; target != nullptr;) {
+        const Vec2 aim2 = target->CenerPoint();
         _visitedList.emplace_back(target->GetTransform());
         target->GetDamage(damage);
-        arc.points = {from, to};
+        arc.points = {aim1, aim2};
         for (const Vec2& end : arc.points) _listOfHitTemplate.at(levelIndex).CloneAt(end).SetActive(true);
 
         co_await Seconds{JumpSeconds};
-        from = to;
-        target = strikes < ChainLength ? UnvisitedNear(from) : nullptr;
+        aim1 = aim2;
+        target = --chainCount > 0 ? UnvisitedNear(aim1) : nullptr;
     }
     Object().Destroy();
 }
