@@ -1,5 +1,6 @@
 #include "balance/battle_tables.h"
 #include "balance/place.h"
+#include "core/data/silver_coin_data.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ void CheckLevels(const std::vector<LevelInfo>& levels) {
     const Place file{LevelsFile};
     file.Require(!levels.empty(), "must hold at least one level");
     CheckEach(file, levels, CheckLevel);
+    // The guided battle goes on only after a paid reroll.
+    file[0]["WaveInfos"][0]["WaveGoldAmount"].RequireAtLeast(levels[0].WaveInfos[0].WaveGoldAmount,
+                                                             SilverCoinData::RerollPrice);
 }
 
 void CheckEnemies(const std::vector<EnemyStatsInfo>& enemies) {

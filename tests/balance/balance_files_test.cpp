@@ -45,6 +45,8 @@ TEST_F(BalanceFiles, ABadValueIsRefusedWithItsFileAndField) {
         {"levels.json", "/0", json::object(), "[0].BaseHealth is missing"},
         {"levels.json", "/0/BaseHealth", 2.5, "[0].BaseHealth must be a whole number"},
         {"levels.json", "/0/BaseHealth", 5'000'000'000, "[0].BaseHealth is too large"},
+        {"levels.json", "/0/WaveInfos/0/WaveGoldAmount", 14,
+         "[0].WaveInfos[0].WaveGoldAmount must be at least 15"},
         {"levels.json", "/0/WaveInfos/0/SpawnInfos/0/MinEnemyAmount", -1,
          "[0].WaveInfos[0].SpawnInfos[0].MinEnemyAmount must be at least 0"},
         {"levels.json", "/0/WaveInfos/0/SpawnInfos/0/EnemyInfos/0/Type", "Dragon",
