@@ -25,7 +25,9 @@ Rect FromTop(float x, float y, Vec2 size) { return Rect::At({x, -y}, size, Ancho
 Rect FromBottom(float x, float y, Vec2 size) { return Rect::At({x, y}, size, Anchor::Bottom); }
 
 SceneObject& Group(SceneObject& parent, std::string name, const Rect& rect) {
-    return parent.AddChild(std::move(name), rect);
+    SceneObject& group = parent.AddChild(std::move(name), rect);
+    group.layer = Layers::Named("UI");
+    return group;
 }
 
 SceneObject& HiddenGroup(SceneObject& parent, std::string name, const Rect& rect) {

@@ -5,6 +5,7 @@
 #include "platform/ui/text.h"
 #include "screens/menu/main_menu_ui.h"
 #include "support/test_game.h"
+#include "utils/mouse_events.h"
 
 #include <gmock/gmock.h>
 
@@ -147,6 +148,12 @@ TEST(ChapterMenu, ArrowsPointTowardsAWaitingChest) {
     EXPECT_EQ(marks(), std::pair(false, false));
     game.Tap("Previous chapter");
     EXPECT_EQ(marks(), std::pair(false, true));
+}
+
+TEST(ChapterMenu, LiesOnTheUiLayer) {
+    const TestGame game;
+    const Vec2 button = game.Find("MenuBand/Battle").WorldBox().Centre();
+    EXPECT_TRUE(Utils::MouseEvents::IsPointerOverUIObject(button));
 }
 
 }  // namespace
