@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class Camera;
+
 /// The layers on which the grid screen's pointer targets lie.
 namespace GridLayers {
 inline constexpr auto Grid = "Grid";
@@ -16,6 +18,8 @@ inline constexpr auto SaveItem = "SaveItem";
 /// Tells a carried item what lies under the pointer.
 class InputManager : public Behaviour {
 public:
+    /// May be left unset: the rays are cast in screen space.
+    Ref<Camera> _camera;
     /// Divides the delay between a press and the lift.
     float _itemSelectSensetivity = 1;
 

@@ -4,7 +4,7 @@
 #include "core/data/silver_coin_data.h"
 #include "core/data/tutorial_data.h"
 #include "core/events_manager.h"
-#include "services/sdk_manager.h"
+#include "screens/rewarded_offer.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ void SaveEquipmentPanelUI::Close() {
 
 void SaveEquipmentPanelUI::Free() {
     Play(SoundTypes::Upgrade);
-    UnlockSaveEquipment();
-    Close();
+    UnlockAndClose();
 }
 
 void SaveEquipmentPanelUI::BuySaveEquipment() {
@@ -43,11 +42,12 @@ void SaveEquipmentPanelUI::BuySaveEquipment() {
 
 void SaveEquipmentPanelUI::OpenWithRewarded() {
     Play(SoundTypes::UiClick);
-    SDKManager::sdkManager->ShowRewarded("OpenWithRewarded", [panel = Ref<SaveEquipmentPanelUI>{this}] {
-        if (!panel) return;
-        panel->UnlockSaveEquipment();
-        panel->Close();
-    });
+    ShowRewardedFor(*this, "OpenWithRewarded", &SaveEquipmentPanelUI::UnlockAndClose);
+}
+
+void SaveEquipmentPanelUI::UnlockAndClose() {
+    UnlockSaveEquipment();
+    Close();
 }
 
 void SaveEquipmentPanelUI::UnlockSaveEquipment() {

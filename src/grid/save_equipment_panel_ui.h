@@ -24,4 +24,7 @@ public:
     void BuySaveEquipment();
     void OpenWithRewarded();
     void UnlockSaveEquipment();
+
+private:
+    void UnlockAndClose();
 };

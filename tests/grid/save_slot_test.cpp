@@ -87,6 +87,7 @@ TEST_F(SaveSlot, TheFreeUnlockCannotBeDeclined) {
     TutorialData::IsItemSaveStarted = true;
     OpenDialog();
     dialog.Close();
+    ASSERT_TRUE(dialog.IsOpen());
     game.Tap("FreeSaveSlot");
     EXPECT_TRUE(IsUnlocked());
     EXPECT_FALSE(dialog.IsOpen() || TutorialData::IsItemSaveStarted);

@@ -161,6 +161,12 @@ TEST(Table, ADoubleTapNeverPaysForASecondReroll) {
     EXPECT_EQ(SilverCoinData::Amount, 45);
 }
 
+TEST(Table, TheButtonsThatDoNothingAreNotShown) {
+    const OpenGridGame game{{.saved = VeteranSave(3)}};
+    EXPECT_FALSE(game.IsShown("ObtainGrid"));
+    EXPECT_FALSE(game.IsShown("RewardedReroll"));
+}
+
 TEST(Table, BrokenChancesAreRefused) {
     using Breach = std::pair<std::string, void (*)(OfferChances&)>;
     for (const auto& [blamed, breach] : std::vector<Breach>{
