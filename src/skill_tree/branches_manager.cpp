@@ -77,7 +77,7 @@ Sequence BranchesManager::Build() {
     auto* filler = Object().Find<AutoFill::TreeFiller>();
     if (filler != nullptr) filler->Fill();
     OnInited.Add(this, [this] { Tween::After(*this, AnnouncementDelay, [this] { AnnounceFirstNode(); }); });
-    EventsManager::OnTalentTreeTutorialStart.Add(this, [this] { _disableNodesForTutorial = true; });
+    EventsManager::OnTalentTreeTutorialStart.Add(this, &BranchesManager::DisableNodesForTutorial);
     if (filler != nullptr) {
         // The old rows must be gone, and the new nodes must have subscribed.
         co_await NextFrame{};
@@ -88,9 +88,7 @@ Sequence BranchesManager::Build() {
     InitNodes();
     InitNodeStates();
     InitNodeCosts();
-    Log::Warning("Initing lines");
-    InitStraightLines();
-    InitSideLines();
+    InitLines();
     OnInited.Raise();
     DisableNodesIfTutorial();
 }
@@ -134,6 +132,12 @@ void BranchesManager::InitNodeCosts() const {
                                          : TreeCostManager().GetRightSideCost(pricedSideNodes++));
         node->ApplyLock();
     }
+}
+
+void BranchesManager::InitLines() {
+    Log::Warning("Initing lines");
+    InitStraightLines();
+    InitSideLines();
 }
 
 void BranchesManager::InitStraightLines() {

@@ -53,11 +53,13 @@ private:
     void InitNodes();
     void InitNodeStates() const;
     void InitNodeCosts() const;
+    void InitLines();
     void InitStraightLines();
     void InitSideLines();
     void Connect(TreeNode& from, TreeNode& to);
     void UpdateConnectorsColor() const;
     void AnnounceFirstNode() const;
+    void DisableNodesForTutorial() { _disableNodesForTutorial = true; }
     void DisableNodesIfTutorial() const;
 
     TwoKeyDictionary<const TreeNode*, Ref<NodeConnector>> _connectors;

@@ -8,18 +8,18 @@
 namespace SkillTree {
 
 void NodeConnector::Init() {
-    if (!_line) _line = Object().Get<Line>();
+    if (!_lineRenderer) _lineRenderer = Object().Get<Line>();
 }
 
 void NodeConnector::Connect(TreeNode& from, TreeNode& to) {
     _from = from;
     Init();
-    _line->through = {from.Rect(), to.Rect()};
+    _lineRenderer->through = {from.Rect(), to.Rect()};
     UpdateLineColor();
 }
 
 void NodeConnector::UpdateLineColor() {
-    if (_from->Lock->NeedToChangeLineColor()) _line->sprite = Images.Get(_from->IsUnlocked);
+    if (_from->Lock->NeedToChangeLineColor()) _lineRenderer->sprite = Images.Get(_from->IsUnlocked);
 }
 
 }  // namespace SkillTree

@@ -35,7 +35,7 @@ protected:
     void OnFirstFrame() override { Init(); }
 
 private:
-    Ref<Line> _line;
+    Ref<Line> _lineRenderer;
     Ref<TreeNode> _from;
 };
 

@@ -15,6 +15,7 @@ void TreeFiller::Fill() {
     CleanParent();
     InitCache();
     Generate();
+    FixDefaultUnlockedState();
 }
 
 void TreeFiller::CleanParent() const {
@@ -41,19 +42,22 @@ const FillData& TreeFiller::GetLeftData(int rowIndex) const {
     return ZigZagLastLeftDatas && slot == slots - 1 && isOddRound ? LeftSide.back() : LeftSide[slot];
 }
 
-void TreeFiller::Generate() const {
-    bool isFirstNode = true;
+void TreeFiller::Generate() {
+    _nodes.clear();
     for (const auto& talents : GenerationDatas) {
         SceneObject& row = GetBranchTemplate(static_cast<int>(talents.size())).Clone(&*TreeParent);
         row.SetSiblingIndex(0);
         const auto& nodes = row.Get<TreeBranch>().GetNodes();
         for (std::size_t place = 0; place < talents.size(); ++place) {
-            TreeNode& node = *nodes.at(place);
-            node.ApplyFill(talents[place]);
-            // A template that starts bought must give away one talent, not the whole tree.
-            if (!std::exchange(isFirstNode, false)) node.IsUnlockedByDefault = false;
+            nodes.at(place)->ApplyFill(talents[place]);
+            _nodes.push_back(nodes[place]);
         }
     }
+}
+
+// A template that starts bought must give away one talent, not the whole tree.
+void TreeFiller::FixDefaultUnlockedState() const {
+    for (std::size_t i = 1; i < _nodes.size(); ++i) _nodes[i]->IsUnlockedByDefault = false;
 }
 
 const Template& TreeFiller::GetBranchTemplate(int count) const {

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace SkillTree {
+class TreeNode;
+}
+
 namespace SkillTree::AutoFill {
 
 struct BranchTemplateHolder {
@@ -37,8 +41,12 @@ private:
     void CleanParent() const;
     void InitCache();
     const FillData& GetLeftData(int rowIndex) const;
-    void Generate() const;
+    void Generate();
+    void FixDefaultUnlockedState() const;
     const Template& GetBranchTemplate(int count) const;
+
+    /// In the order in which they were generated.
+    std::vector<Ref<TreeNode>> _nodes;
 };
 
 }  // namespace SkillTree::AutoFill

@@ -121,6 +121,17 @@ TEST(TalentScreen, OnePopupIsOpenAtATime) {
     EXPECT_FALSE(game.IsPopupOpen(1));
 }
 
+TEST(TalentScreen, APopupShownTwiceStillClosesOnTheNextTap) {
+    TalentGame game;
+    game.OpenTab();
+    game.TapNode(1);
+    game.Node(1).Popup->Show();
+    game.RunFor(0.5F);
+    EXPECT_TRUE(game.IsPopupOpen(1));
+    game.TapNode(1);
+    EXPECT_FALSE(game.IsPopupOpen(1));
+}
+
 TEST(TalentScreen, AHundredRowsOpenAtTheProgressAndGlideBackToIt) {
     TalentGame game{{.rows = 100, .record = TalentGame::RecordUpTo(20, 100)}};
     EXPECT_EQ(game.Tree().GetAllNodes().size(), 133U);

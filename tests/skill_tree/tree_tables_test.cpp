@@ -104,6 +104,20 @@ TEST(TalentGenerator, ReplacesOldRowsAndLetsOnlyTheFirstNodeStartBought) {
     EXPECT_THAT([&] { filler.Fill(); }, ThrowsMessage<std::logic_error>(HasSubstr("2 nodes")));
 }
 
+TEST(TalentGenerator, RefusesListsAndRhythmsThatItCannotDealFrom) {
+    TalentGame game;
+    auto& filler = game.The<AutoFill::TreeFiller>();
+    filler.RightSide.clear();
+    EXPECT_THROW(filler.Fill(), std::out_of_range);
+
+    filler.LeftSide.resize(1);
+    filler.ZigZagLastLeftDatas = true;
+    EXPECT_THAT([&] { filler.Fill(); }, ThrowsMessage<std::invalid_argument>(HasSubstr("LeftSide")));
+
+    filler.RightNodeEvery = 0;
+    EXPECT_THAT([&] { filler.Fill(); }, ThrowsMessage<std::invalid_argument>(HasSubstr("RightNodeEvery")));
+}
+
 TEST(TalentLines, RefuseTheSamePairTwice) {
     TwoKeyDictionary<int, int> lines;
     lines.Add(1, 2, 0);
