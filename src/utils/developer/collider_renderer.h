@@ -8,6 +8,8 @@ namespace Utils {
 class ColliderRenderer : public Behaviour, public MarkerSource {
 public:
     Ref<PolygonShape> _collider;
+    /// May be left unset: the path is traced as a marker, not built into a mesh.
+    Ref<MeshShape> _meshFilter;
     Color pathColor;
     /// Labels each corner with its index.
     bool ShowNumbers = false;

@@ -51,8 +51,8 @@ void CounterText::OnReset() { scoreGui = Object().Find<Text>(); }
 
 void CounterText::Recount(float target) {
     targetValue = target;
-    _count.Stop();
-    _count = Start(CountTo(target));
+    _C2T.Stop();
+    _C2T = Start(CountTo(target));
 }
 
 }  // namespace Parts

@@ -46,7 +46,8 @@ private:
 
     float score = 0;
     float targetValue = 0;
-    SequenceHandle _count;
+    /// The count under way.
+    SequenceHandle _C2T;
 };
 
 }  // namespace Parts

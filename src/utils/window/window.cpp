@@ -77,7 +77,7 @@ void Window::CloseAnimationEnd() {
 void Window::OnReset() { windowPanel = background = Object(); }
 
 void Window::Init() {
-    if (std::exchange(_inited, true)) return;
+    if (std::exchange(init, true)) return;
     animation = ScaleAnimationWindow::Instance(*this);
     OnInitialized();
 }

@@ -83,7 +83,7 @@ private:
     void SetLocked(bool locked);
     void SetPaused(bool paused) const;
 
-    bool _inited = false;
+    bool init = false;
     bool _openAnimationEnded = false;
 };
 
