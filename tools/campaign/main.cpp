@@ -95,19 +95,14 @@ void PrintModes(const PreferenceValues& saved, int seeds) {
 void PrintCats(const PreferenceValues& saved, int seeds) {
     std::set<ItemType> all;
     for (const auto& cat : ShippedBalance().cats) all.insert(cat.Type);
-    const auto wavesCleared = [](const TrialResult& result) {
-        return std::max(result.wavesBegun - (result.IsWon() ? 0 : 1), 0);
-    };
 
-    fmt::print(
-        "\n| Chapter 4 | Wins with it alone | Waves cleared alone | Wins without it |\n|---|---|---|---|\n");
+    fmt::print("\n| Chapter 4 | Wins with it alone | Wins without it |\n|---|---|---|\n");
     for (const ItemType cat : all) {
         std::set<ItemType> others = all;
         others.erase(cat);
         const Results alone = RunSeeds({.saved = saved, .style = {.shunned = others}}, seeds);
         const Results without = RunSeeds({.saved = saved, .style = {.shunned = {cat}}}, seeds);
-        fmt::print("| {} | {} | {:.1f} | {} |\n", NameOf(cat), Wins(alone), Mean(alone, wavesCleared),
-                   Wins(without));
+        fmt::print("| {} | {} | {} |\n", NameOf(cat), Wins(alone), Wins(without));
     }
 }
 

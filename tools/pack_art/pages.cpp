@@ -103,11 +103,12 @@ nlohmann::json WritePages(const std::vector<Drawing>& drawings, const std::files
         while (sizes[i].size() < SizesPerDrawing) sizes[i].push_back({sizes[i].back().picture.Halved()});
         for (Piece& piece : sizes[i]) {
             const Vec2 density = Vec2{piece.size} / drawing.size;
+            const bool isSharp =
+                &piece == &sizes[i].front() && std::min(density.x, density.y) > Atlas::EverydayDensity;
             if (drawing.standsAlone)
                 book.AddAlone(piece);
             else
-                (std::min(density.x, density.y) > Atlas::EverydayDensity ? sharp : everyday)
-                    .push_back(&piece);
+                (isSharp ? sharp : everyday).push_back(&piece);
         }
     }
     book.AddTogether(everyday);

@@ -59,7 +59,8 @@ public:
         Vec2i size;
     };
 
-    /// Sizes up to this many pixels per art unit share the pages that every screen needs.
+    /// A drawing's sharpest size goes on pages that only tall screens load, unless it has no more than
+    /// this many pixels per art unit.
     static constexpr float EverydayDensity = 0.72F;
 
     /// Reads the index on first use. Throws, naming the file, when it is missing.

@@ -1,7 +1,6 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
-#include <limits>
 #include <span>
 
 namespace {
@@ -114,14 +113,13 @@ void Painter::PaintLayers(const SpriteData& stack, const Box& box, const Brush& 
 const AtlasRegion& Painter::RegionFor(const SpriteData& sprite, float pixelsPerUnit) const {
     constexpr float OrdinaryScreenHeight = 1500;
     constexpr float Leeway = 0.85F;
-    const float densest =
-        _screen.max.y < OrdinaryScreenHeight ? Atlas::EverydayDensity : std::numeric_limits<float>::max();
-
     const auto& regions = sprite.regions;
-    std::size_t pick = std::min<std::size_t>(_textureLimit, regions.size() - 1);
-    while (pick + 1 < regions.size() &&
-           (regions[pick].density > densest || regions[pick + 1].density >= pixelsPerUnit * Leeway))
-        ++pick;
+    const bool skipsSharpest =
+        _screen.max.y < OrdinaryScreenHeight && regions[0].density > Atlas::EverydayDensity;
+
+    std::size_t pick =
+        std::min<std::size_t>(std::max(_textureLimit, skipsSharpest ? 1 : 0), regions.size() - 1);
+    while (pick + 1 < regions.size() && regions[pick + 1].density >= pixelsPerUnit * Leeway) ++pick;
     return regions[pick];
 }
 
