@@ -3,8 +3,10 @@
 #include "battle/enemies/damageable_enemy.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <numeric>
 
 namespace {
 
@@ -19,6 +21,21 @@ std::uint64_t SortKey(const IDamageableEnemy& enemy, Vec2 point, std::size_t pre
     const std::uint64_t held = enemy.IsTargeted(nullptr) ? 1 : 0;
     const std::uint64_t distance = std::bit_cast<std::uint32_t>(enemy.GetDistanceFrom(point));
     return held << 63U | distance << 32U | previousPlace;
+}
+
+/// A radix sort, so that a crowd costs in proportion to its size. It is stable, and the keys arrive in
+/// the order of their lower halves, so only the upper ones need sorting.
+void SortKeys(std::vector<std::uint64_t>& keys) {
+    static std::vector<std::uint64_t> dealt;
+    dealt.resize(keys.size());
+    for (const unsigned shift : {32U, 40U, 48U, 56U}) {
+        const auto digitOf = [shift](std::uint64_t key) { return static_cast<std::uint8_t>(key >> shift); };
+        std::array<std::uint32_t, 256> next{};
+        for (const std::uint64_t key : keys) ++next[digitOf(key)];
+        std::exclusive_scan(next.begin(), next.end(), next.begin(), 0U);
+        for (const std::uint64_t key : keys) dealt[next[digitOf(key)]++] = key;
+        keys.swap(dealt);
+    }
 }
 
 }  // namespace
@@ -79,7 +96,7 @@ void EnemiesList::SortTargets(Vec2 point) {
     for (const auto& enemy : _enemyList) keys.push_back(SortKey(*enemy, point, keys.size()));
     if (std::ranges::is_sorted(keys)) return;
 
-    std::ranges::sort(keys);
+    SortKeys(keys);
     sorted.clear();
     for (const std::uint64_t key : keys) sorted.push_back(_enemyList[static_cast<std::uint32_t>(key)]);
     _enemyList.swap(sorted);

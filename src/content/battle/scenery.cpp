@@ -39,11 +39,13 @@ void AddChapter(Sceneries& sceneries, SceneObject& parent, int chapter) {
     scenery.SetActive(chapter == 1);
     sceneries.chapters.emplace_back(scenery);
 
-    AddTile(scenery, art("field"), {0, 0}, {1, 1}, FieldOrder::Ground);
-    // A window narrower than the column shows more above and below it.
-    for (const float y : {-Kit::Column.y, Kit::Column.y})
-        AddTile(scenery, art("field"), {0, y}, {1, -1}, FieldOrder::Ground);
-    AddSides(scenery, art("side"), 0, FieldOrder::Ground);
+    // Some window shapes show more above and below the column, where the picture goes on mirrored.
+    for (const float row : {0.0F, -1.0F, 1.0F}) {
+        SceneObject& ground = scenery.AddChild("Ground", Vec2{0, row * Kit::Column.y});
+        ground.SetScale({1, row == 0 ? 1 : -1});
+        AddTile(ground, art("field"), {0, 0}, {1, 1}, FieldOrder::Ground);
+        AddSides(ground, art("side"), 0, FieldOrder::Ground);
+    }
 
     AddSides(scenery, art("wall_side"), WallHeight, FieldOrder::Wall);
     AddTile(scenery, art("wall"), {0, WallHeight}, {1, 1}, FieldOrder::Wall);
