@@ -3,6 +3,8 @@
 #include "readings.h"
 #include "support/grid_play.h"
 
+#include <algorithm>
+
 namespace {
 
 int EnemiesIn(const WaveInfo& wave) {

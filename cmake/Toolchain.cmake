@@ -29,7 +29,7 @@ set(WHISKERGUARD_COMMON_HEADERS
 option(WHISKERGUARD_COMPILE_BY_FOLDER "Compile each folder as one translation unit" ON)
 
 # Replaces the list of files in `variable` by one generated file for each of their folders. Unlike
-# CMake's own unity files these hold no absolute path, which would defeat ccache.
+# the ones that CMake can generate, these hold no absolute path, which would defeat ccache.
 function(merge_by_folder variable)
   foreach(source IN LISTS ${variable})
     file(RELATIVE_PATH source ${CMAKE_CURRENT_SOURCE_DIR} ${source})

@@ -2,6 +2,8 @@
 #include "balance/place.h"
 #include "core/data/silver_coin_data.h"
 
+#include <algorithm>
+
 namespace {
 
 /// How many levels the main menu offers.

@@ -2,6 +2,7 @@
 
 #include "balance/field.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {

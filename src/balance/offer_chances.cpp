@@ -2,6 +2,8 @@
 
 #include "balance/field.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The table's bag holds ten entries for each unit of chance.

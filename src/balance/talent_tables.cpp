@@ -2,6 +2,8 @@
 
 #include "balance/field.h"
 
+#include <algorithm>
+
 namespace {
 
 using Core::SkillTree::StatTypeCollection;

@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "skill_tree/node_popup_manager.h"
 #include "skill_tree/tree_node.h"
 
+#include <utility>
+
 namespace SkillTree::UI {
 
 void NodePopup::ShowOrHide() {

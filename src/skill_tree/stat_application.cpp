@@ -4,6 +4,7 @@
 #include "skill_tree/stat_application_manager.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace SkillTree {
 

@@ -3,6 +3,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/scenes.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace Utils::TransformHelper {

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::Contains;

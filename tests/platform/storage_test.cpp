@@ -83,7 +83,8 @@ TEST_F(DiskSaveTest, BeingKilledWhileWritingLeavesALoadableSave) {
     for (int round = 1; round <= 20; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int count = 0; writer == 0; ++count) save.Store({{"Ballast", ballast}, {"Count", count}});
+        if (writer == 0)
+            for (int count = 0;; ++count) save.Store({{"Ballast", ballast}, {"Count", count}});
         usleep(700 * round);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 using testing::ElementsAre;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 std::set<EnemyType> KindsIn(const WaveInfo& wave) {

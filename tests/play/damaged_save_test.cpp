@@ -48,7 +48,7 @@ std::vector<KeyFamily> EveryKey() {
     for (const char* pattern : {"AttemptCountOfSpecificLevel{1}", "LevelClearance {1}",
                                 "LevelClearance50 {1}", "LevelClearance100 {1}", "ItemLevel{0}",
                                 "ItemCardAmount{0}", "IsCatCreated{0}{1}", "ItemCreated {0} {1}"}) {
-        KeyFamily& family = families.emplace_back(&Damage::ofInt);
+        KeyFamily& family = families.emplace_back(KeyFamily{&Damage::ofInt});
         for (const ItemType kind : MembersOf<ItemType>())
             for (int level = 1; level <= MaxCatLevel; ++level)
                 family.keys.push_back(fmt::format(fmt::runtime(pattern), NameOf(kind), level));

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::FloatNear;

@@ -10,6 +10,8 @@
 #include "skill_tree/node_popup.h"
 #include "skill_tree/tree_node.h"
 
+#include <algorithm>
+
 namespace Errands {
 namespace {
 

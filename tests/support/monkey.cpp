@@ -14,6 +14,8 @@
 #include "support/patient_player.h"
 #include "support/saves.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float MonkeyFrameTime = 1.0F / 30;

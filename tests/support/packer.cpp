@@ -4,6 +4,8 @@
 #include "grid/grid_panel_ui.h"
 #include "support/grid_play.h"
 
+#include <algorithm>
+
 namespace {
 
 using GridPlay::Grid;

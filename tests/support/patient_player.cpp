@@ -12,6 +12,8 @@
 #include "screens/cards/card.h"
 #include "tutorials/first_battle/guided_stage.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float TurnSeconds = 0.3F;

@@ -17,6 +17,9 @@
 #include "screens/dialogs/pausing_panel.h"
 #include "support/grid_play.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 /// By then every item that was let go has landed.

@@ -6,6 +6,8 @@
 #include "tutorials/tips/first_time_ultimate_ready.h"
 #include "tutorials/tutorial_game.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum ItemType;

@@ -6,6 +6,8 @@
 #include "support/errands.h"
 #include "support/patient_player.h"
 
+#include <algorithm>
+
 namespace {
 
 using Results = std::vector<TrialResult>;

@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 
 /// Nothing gives experience, so that no card offer covers the field.

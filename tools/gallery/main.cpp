@@ -34,7 +34,7 @@ int main(int argc, char** argv) try {
 
     std::filesystem::create_directories(argv[1]);
     for (const auto& [name, walk] : Tours())
-        if (wanted.empty() || wanted.contains(name)) Guarded(name, [&] { walk(photographer); });
+        if (wanted.empty() || wanted.contains(name)) Guarded(name, std::bind_front(walk, photographer));
     return CaughtExceptionCount() == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     Log::Error("{}", error.what());

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 using FontHandle = SdlHandle<TTF_Font, TTF_CloseFont>;

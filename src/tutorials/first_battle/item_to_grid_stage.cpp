@@ -6,6 +6,8 @@
 #include "platform/input/input.h"
 #include "tutorials/first_battle/grid_layout_shift.h"
 
+#include <utility>
+
 namespace {
 
 // Enough for the first upgrade on the cats screen.

@@ -4,6 +4,7 @@
 #include "tutorials/kit/tutorial_hand.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "core/events_manager.h"
 #include "platform/input/input.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int BattlesBeforeCollection = 2;

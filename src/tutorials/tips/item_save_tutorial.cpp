@@ -6,6 +6,8 @@
 #include "core/m_utils.h"
 #include "platform/ui/image.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int SaveSlotLevel = 2;

@@ -4,6 +4,7 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Utils {
 

@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Utils::Window {
 

@@ -5,6 +5,8 @@
 #include "platform/ui/canvas.h"
 #include "utils/window/simple_animations.h"
 
+#include <utility>
+
 namespace Utils::Window {
 
 void Window::OpenWindow() {
