@@ -77,6 +77,5 @@ bool WasPointerReleased() { return InputState::Current().released; }
 const std::vector<Touch>& Touches() { return InputState::Current().touches; }
 void SetMultiTouch(bool on) { InputState::Current().multiTouch = on; }
 bool WasKeyPressed(std::string_view key) { return InputState::Current().keysPressed.contains(key); }
-bool IsKeyHeld(std::string_view key) { return InputState::Current().keysHeld.contains(key); }
 
 }  // namespace Input

@@ -30,6 +30,5 @@ void SetMultiTouch(bool on);
 
 /// Keys go by the names on them: "A", "1", "F1", "Space".
 bool WasKeyPressed(std::string_view key);
-bool IsKeyHeld(std::string_view key);
 
 }  // namespace Input

@@ -1,8 +1,5 @@
 #include "platform/timing/curve.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace {
 
 /// A fall and three ever smaller bounces, each a parabola of the same steepness.
@@ -26,7 +23,6 @@ float Eased(Ease ease, float progress) {
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - left * left;
         case Ease::InOutQuad: return t < 0.5F ? 2 * t * t : 1 - 2 * left * left;
-        case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
         case Ease::OutBack: return 1 + left * left * (Overshoot - (Overshoot + 1) * left);
         case Ease::OutBounce: return Bounce(t);
         case Ease::Step: return t < 1 ? 0 : 1;

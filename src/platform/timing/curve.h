@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, OutBack, OutBounce, Step };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, OutBounce, Step };
 
 /// Maps progress 0..1 to eased progress. `Step` holds the start until the very end.
 float Eased(Ease ease, float progress);

@@ -6,14 +6,14 @@
 
 #include <utility>
 
-void Button::OnPointerDown(const PointerEvent& /*event*/) { SetPressed(interactable); }
+void Button::OnPointerDown(const PointerEvent& /*event*/) { SetPressed(true); }
 
 void Button::OnPointerUp(const PointerEvent& /*event*/) { SetPressed(false); }
 
 void Button::OnPointerExit(const PointerEvent& /*event*/) { SetPressed(false); }
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) {
-    if (interactable && IsRunning()) Clicked.Raise();
+    if (IsRunning()) Clicked.Raise();
 }
 
 void Button::SetPressed(bool pressed) {

@@ -9,8 +9,6 @@
 class Button : public DrawModifier, public PressHandler {
 public:
     Event<> Clicked;
-    /// When false it still swallows presses.
-    bool interactable = true;
     float pressedScale = 0.95F;
 
     bool IsPressed() const { return _pressed; }
