@@ -85,13 +85,8 @@ void DragToPoint(TestEngine& game, const Item& item, Vec2 point) {
 void DragOnto(TestEngine& game, const Item& item, const Item& target) {
     if (target.IsOnGrid())
         DragToCell(game, item, target.GetStartPoint());
-    else {
-        // The table closes its ranks once the item is lifted.
-        Lift(game, item);
-        game.RunFor(SettleSeconds);
-        CarryTo(game, GripOf(target));
-        LetGo(game);
-    }
+    else
+        DragToPoint(game, item, GripOf(target));
 }
 
 void TapComplete(TestEngine& game) {

@@ -1,5 +1,6 @@
 #include "content/grid/item_motion.h"
 
+#include "core/instances.h"
 #include "grid/item.h"
 #include "platform/input/input.h"
 #include "platform/timing/clock.h"
@@ -83,6 +84,12 @@ float ItemMotion::Lean() const {
 }
 
 void TableLayout::OnLayout() {
+    // The row stands still under a carried item, or the twin that the player aims at would slide away.
+    const auto isCarried = [](const SceneObject* root) { return Item::OfRoot(*root).draggingSlot; };
+    if (Instances::Instance &&
+        std::ranges::any_of(Instances::Instance->_SelectedItemParent->Children(), isCarried))
+        return;
+
     SceneObject& table = Object();
     const float view = table.Parent()->Size().x;
     const float room = view - 2 * TableMargin;
