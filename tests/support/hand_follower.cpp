@@ -17,12 +17,6 @@ constexpr float GlanceSeconds = 0.1F;
 
 const TutorialHand& TheHand() { return *Instances::Instance->_TutorialHand; }
 
-const Item* OfferedItemAt(Vec2 point) {
-    for (const Item* item : GridPlay::OnTable())
-        if (item->Root().WorldBox().Contains(point)) return item;
-    return nullptr;
-}
-
 }  // namespace
 
 bool HandFollower::IsHandShown() {
@@ -48,13 +42,10 @@ void HandFollower::Copy(const Gesture& gesture) {
     if (gesture.from == gesture.to) {
         _game.Tap(gesture.from);
     } else {
-        // A cat on the table slides aside when its neighbour is lifted, and the eye follows it.
-        const Item* target = OfferedItemAt(gesture.to);
         _game.Press(gesture.from);
         _game.RunFor(GlanceSeconds);
         _game.GlideTo(gesture.to);
         _game.RunFor(BreathSeconds);
-        if (target != nullptr) _game.GlideTo(target->Root().WorldBox().Centre());
         _game.Release();
     }
     _game.RunFor(BreathSeconds);

@@ -83,12 +83,21 @@ float ItemMotion::Lean() const {
     return std::clamp(-lag / 8, -SteepestLean, SteepestLean);
 }
 
+bool TableLayout::HoldsTwinOfCarriedItem() const {
+    if (!Instances::Instance) return false;
+    return std::ranges::any_of(
+        Instances::Instance->_SelectedItemParent->Children(), [&](const SceneObject* root) {
+            const Item& carried = Item::OfRoot(*root);
+            const auto isTwin = [&](const SceneObject* other) {
+                return Item::OfRoot(*other).MergesWith(carried);
+            };
+            return carried.draggingSlot && std::ranges::any_of(Object().Children(), isTwin);
+        });
+}
+
 void TableLayout::OnLayout() {
-    // The row stands still under a carried item, or the twin that the player aims at would slide away.
-    const auto isCarried = [](const SceneObject* root) { return Item::OfRoot(*root).draggingSlot; };
-    if (Instances::Instance &&
-        std::ranges::any_of(Instances::Instance->_SelectedItemParent->Children(), isCarried))
-        return;
+    // Closing ranks now would slide away the very cat that the player aims at.
+    if (HoldsTwinOfCarriedItem()) return;
 
     SceneObject& table = Object();
     const float view = table.Parent()->Size().x;

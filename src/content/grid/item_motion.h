@@ -38,4 +38,7 @@ private:
 class TableLayout : public Behaviour {
 protected:
     void OnLayout() override;
+
+private:
+    bool HoldsTwinOfCarriedItem() const;
 };
