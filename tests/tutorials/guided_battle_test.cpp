@@ -75,6 +75,17 @@ TEST(GuidedBattle, NeedsEachGestureOnceOnEveryScreenShape) {
     }
 }
 
+TEST(GuidedBattle, ShowsTheMergeToAPlayerWhoWasAlreadyCarryingOneOfThePair) {
+    TutorialGame game;
+    ASSERT_TRUE(game.player.PlayToStep(3));
+    game.RunFor(1);
+    game.Tap("FreeReroll");
+    Lift(game, CatOnGrid(Dagger));
+    game.RunFor(1);
+    game.Release();
+    EXPECT_TRUE(game.player.PlayToStep(Unguided));
+}
+
 TEST(GuidedBattle, OffersEachButtonOnlyAtItsStepAndTheSettingsAlways) {
     struct Reach {
         int step;

@@ -21,7 +21,10 @@ void MergeStage::Listen() {
 void MergeStage::Open() {
     // An earlier guided battle may have left them set, which would forbid the very merge that is asked for.
     TutorialData::IsDaggerMergeComplete = TutorialData::IsShurikenMergeComplete = false;
-    _hint.After(FirstPairDelay, [this] { ShowPair(GridManager::IsAnyMergeableOnGridDagger); });
+    _hint.After(FirstPairDelay, [this] {
+        // A quick player may be carrying one of the two already.
+        if (!ShowPair(GridManager::IsAnyMergeableOnGridDagger)) _hint.Run(RepeatPair());
+    });
     _complete = false;
     _mergeTutorilImage->SetActive(true);
 }
