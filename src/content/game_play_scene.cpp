@@ -73,10 +73,13 @@ HookOrder FirstFrameOrder() {
     return InOrder<
         // All that follows measures positions on the fitted canvas.
         ScreenManager,
+        // Its revive raises the wave end and the grid music, so it has to hear the revive before the sound
+        // manager does, which the game manager starts: the battle music comes last.
+        LevelManager,
         // Sets game time running before any panel pauses it.
         GameManager,
         // The menu selects a level at once, and the level manager has to be listening by then.
-        LevelManager, MainMenuUI,
+        MainMenuUI,
         // The grid and its panel stand ready before anything can start the game.
         GridManager, GridPanelUI,
 

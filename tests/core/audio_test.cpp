@@ -1,3 +1,4 @@
+#include "battle/base/base.h"
 #include "core/audio/my_toggle.h"
 #include "core/audio/sound_manager.h"
 #include "core/audio/sounds.h"
@@ -5,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/staged_battle.h"
 #include "platform/ui/image.h"
+#include "screens/results/revive_panel_ui.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +50,19 @@ TEST(Audio, TheMusicFollowsTheBattleAndSurvivesTheReload) {
     battle.RunFor(2.1F);
     EXPECT_THAT(Scenes::FindAll<SoundManager>(), testing::ElementsAre(first.Get()));
     EXPECT_THAT(Music().clip, testing::AnyOf("menu_bg", "menu_bg2"));
+    EXPECT_FLOAT_EQ(Music().Volume(), 0.25F);
+}
+
+TEST(Audio, TheBattleMusicFollowsARevive) {
+    StagedBattle battle{{Wave({Group({{EnemyType::Skeleton, 3}}, 1)}), Wave()}};
+    StagedBattle::StartWave();
+    battle.RunFor(4.5F);
+    Base::Instance->GetDamage(1000);
+    battle.RunFor(1);
+    StagedBattle::The<RevivePanelUI>().Revive();
+    ASSERT_TRUE(battle.RunUntil([&] { return battle.waveEnds == 1 && !Scenes::IsSuspended(); }));
+    battle.RunFor(2.1F);
+    EXPECT_EQ(Music().clip, "game_play_bg");
     EXPECT_FLOAT_EQ(Music().Volume(), 0.25F);
 }
 
