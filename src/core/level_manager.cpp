@@ -128,14 +128,13 @@ Sequence LevelManager::CloseWave(int waveNumber, float silver) {
     EventsManager::FireOnWin();
 }
 
-void LevelManager::StopSpawner() {
-    _spawnerRoutine.Stop();
-    // A last shot can fell the base in the second before the win, with the last wave already counted.
-    _currentWaveNumber = std::min(_currentWaveNumber, WaveCount());
-}
+void LevelManager::StopSpawner() { _spawnerRoutine.Stop(); }
 
 void LevelManager::Revive() {
     StopSpawner();
+    // A last shot can fell the base in the second before the win, with the last wave already counted:
+    // the revive fights that wave again. A loss there is still judged on the count.
+    _currentWaveNumber = std::min(_currentWaveNumber, WaveCount());
     EventsManager::FireOnWaveEnd();
 }
 

@@ -1,10 +1,13 @@
+#include "balance/level_difficulty_controller.h"
 #include "battle/base/base.h"
 #include "core/data/level_data.h"
 #include "core/data/silver_coin_data.h"
 #include "core/data/tutorial_data.h"
+#include "core/instances.h"
 #include "core/run/time_manager.h"
 #include "core/run/xp_manager.h"
 #include "core/staged_battle.h"
+#include "platform/storage/preferences.h"
 #include "screens/adaptation/screen_manager.h"
 #include "screens/results/revive_panel_ui.h"
 #include "support/grid_play.h"
@@ -176,6 +179,21 @@ TEST(Waves, AReviveInTheSecondBeforeTheWinReplaysTheLastWave) {
 
     StagedBattle::StartWave();
     EXPECT_TRUE(battle.RunUntil([&] { return battle.wins == 1; }, 7));
+}
+
+TEST(Waves, ALossInTheSecondBeforeTheWinCountsAsOneBeyondTheLastWave) {
+    // A loss up to wave 1 would lower the mode; this one comes with wave 1 already counted.
+    StagedBattle battle{{Wave()}, VeteranSave(1, {{"GameDifficultyType", 2}})};
+    Instances::Instance->_LevelDifficultyController->DifficultyConditionLose = 1;
+    StagedBattle::StartWave();
+    battle.RunFor(5.5F);
+    Base::Instance->GetDamage(1000);
+    battle.RunFor(2);
+    StagedBattle::The<RevivePanelUI>().NoThanks();
+    battle.RunFor(1);
+    EXPECT_EQ(std::pair(battle.wins, battle.losses), std::pair(0, 1));
+    EXPECT_EQ(StagedBattle::Level().GetWaveAmount(), std::pair(2, 1));
+    EXPECT_EQ(Preferences::GetInt("GameDifficultyType"), 2);
 }
 
 TEST(BattleButton, NeedsAnAttackerAndAnUnlockedStepAndStartsOneWaveOnly) {
