@@ -1,6 +1,7 @@
 #include "battle/enemies/enemies_list.h"
 #include "battle/heroes/hero.h"
 #include "core/data/silver_coin_data.h"
+#include "core/run/cards_bonus_result.h"
 #include "core/run/time_manager.h"
 #include "grid/grid_panel_ui.h"
 #include "tutorials/tips/first_time_ultimate_ready.h"
@@ -160,11 +161,27 @@ TEST(Intro, HasItsOwnTuneAndLeavesTheBattleMusicToTheWave) {
     EXPECT_TRUE(game.RunUntil([&] { return game.audio.TimesPlayed("game_play_bg") == 1; }, 10));
 }
 
-TEST(Intro, SendsAPlayerWithoutAFighterBackToTheGrid) {
-    TutorialGame game{WithTip("IsGamePlayIntroComplete")};
+TEST(Intro, SendsAPlayerWithoutAFighterBackToTheGridAsItWasLeft) {
+    // On level 2, where the end of a first wave would also bring the save slot's tip.
+    GameOptions options = WithTip("IsGamePlayIntroComplete", 2);
+    options.saved.insert_or_assign("IsItemSaveComplete", 0);
+    TutorialGame game{options};
+    CardsBonusResult::EachWaveGold = 5;
     game.StartWaveWith({Lucky, 1});
+    const std::vector<Item*> offer = GridPlay::OnTable();
+    const float silver = SilverCoinData::Amount;
     EXPECT_FALSE(IsGridOpen());
-    EXPECT_TRUE(game.RunUntil(IsGridOpen, 11));
+    ASSERT_TRUE(game.RunUntil(IsGridOpen, 11));
+    game.RunFor(1);
+
+    EXPECT_FALSE(game.IsShown("BattleHud"));
+    EXPECT_EQ(GridPlay::OnTable(), offer);
+    EXPECT_EQ(SilverCoinData::Amount, silver);
+    EXPECT_FALSE(game.Find("SaveSlotLocked").IsActive());
+
+    GridPlay::PutOnGrid(game, {{Archer, 1}});
+    GridPlay::TapBattle(game);
+    EXPECT_TRUE(game.RunUntil(EnemiesList::IsAnyJustCreatedEnemy, 5));
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 
 #include "core/audio/sounds.h"
 #include "core/data/tutorial_data.h"
-#include "core/events_manager.h"
 #include "core/instances.h"
 #include "core/level_manager.h"
+#include "grid/grid_panel_ui.h"
 #include "grid/squad_creator.h"
 #include "platform/input/input.h"
+#include "platform/scene/scenes.h"
 #include "platform/timing/clock.h"
 #include "platform/timing/tween.h"
+#include "screens/hud/game_play_panel_ui.h"
 
 namespace {
 
@@ -61,9 +63,12 @@ void GamePlayIntro::StartTheWave() {
     SetEnabled(false);
     const Instances& hub = *Instances::Instance;
     // The battle button let the introduction through unchecked. Without a fighter no wave would ever
-    // come, so the player is sent back to the grid.
-    if (hub._SquadCreator->AnyAttackEquipment())
+    // come, so the player is sent back to the grid as it was left. No wave was fought: a wave end would
+    // pay for one and deal a new offer.
+    if (hub._SquadCreator->AnyAttackEquipment()) {
         hub._LevelManager->StartWave();
-    else
-        EventsManager::FireOnWaveEnd();
+        return;
+    }
+    for (GamePlayPanelUI* hud : Scenes::FindAll<GamePlayPanelUI>()) hud->Close();
+    hub._GridPanelUI->Open();
 }
