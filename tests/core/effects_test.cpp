@@ -55,11 +55,19 @@ TEST(ClickMark, AppearsUnderEachPressAndClearsItselfAway) {
 TEST(ParticleEffects, NoneIsLeftBehind) {
     TestGame game;
     const std::size_t before = Scenes::Roots().size();
-    for (const auto type : {ParticleType::EnemyDeath, ParticleType::CatSpawn, ParticleType::EnemySpawn})
+    ParticleManager::Play(ParticleType::EnemyDeath, {1, 2});
+    // The death puff would end itself too; this one is left for the two-second removal alone.
+    const Ref<SceneObject> death = *Scenes::Roots().back();
+    for (Particles* emitter : death->FindAll<Particles>()) emitter->destroysObject = false;
+    for (const auto type : {ParticleType::CatSpawn, ParticleType::EnemySpawn})
         ParticleManager::Play(type, {1, 2});
     EXPECT_EQ(Scenes::Roots().size(), before + 3);
     EXPECT_EQ(Scenes::Roots().back()->Position(), Vec2(1, 2));
-    game.RunFor(2.1F);
+
+    game.RunFor(1.9F);
+    EXPECT_TRUE(death);
+    game.RunFor(0.2F);
+    EXPECT_FALSE(death);
     EXPECT_EQ(Scenes::Roots().size(), before);
 }
 
