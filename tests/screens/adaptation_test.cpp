@@ -146,6 +146,53 @@ TEST(Shimmer, SweepsForTwoSecondsSoonAfterTheStartAndThenEveryFiveToSeven) {
     EXPECT_TRUE(engine.RunUntil(isSweeping, 2.2F));
 }
 
+TEST(Background, TheNightSkyCoversTheTalentWindowInItsOwnProportionsHungFromTheTop) {
+    TestGame game;
+    const SceneObject& pane = TestGame::Find("Tree area/Pane");
+    SceneObject& sky = TestGame::Find("Tree area/Pane/talent_night");
+    const Vec2 picture = sky.Get<Image>().sprite.Size();
+    const auto expectCovered = [&] {
+        const Box seen = pane.WorldBox();
+        const Box drawn = sky.WorldBox();
+        // Within a hundredth of a pixel.
+        const Box slack = Box::Around(drawn.Centre(), drawn.Size() + 0.01F);
+        EXPECT_TRUE(slack.Contains(seen.min) && slack.Contains(seen.max));
+        EXPECT_NEAR(drawn.Size().x / drawn.Size().y, picture.x / picture.y, 1e-3F);
+        EXPECT_NEAR(drawn.max.y, seen.max.y, 0.01F * drawn.Size().y);
+    };
+    for (const Vec2& screen : {Vec2{1080, 2400}, Vec2{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        game.Resize(screen);
+        game.Step(2);
+        expectCovered();
+    }
+
+    // Half as tall again as the picture: it grows by half and overhangs at the sides.
+    SceneObject& area = TestGame::Find("Tree area");
+    area.SetSize(area.Size() + Vec2{0, picture.y / 2});
+    sky.Get<BackgroundSizeAdapter>().Adapt();
+    EXPECT_EQ(sky.Size(), picture * 1.5F);
+    game.Step();
+    expectCovered();
+}
+
+TEST(Shimmer, AGleamCrossesTheMenusBattleButtonEveryFewSeconds) {
+    TestGame game;
+    const Image& face = TestGame::Find("Main menu/Root/Battle").Get<Image>();
+    ASSERT_NE(face.material, nullptr);
+    const auto scroll = [&] { return face.material->GetFloat("_Scroll"); };
+    const auto isSweeping = [&] { return scroll() > 0 && scroll() < 1; };
+
+    // The first starts within three seconds of the scene, and crosses at half the face a second.
+    ASSERT_TRUE(game.RunUntil(isSweeping, 3));
+    const float start = scroll();
+    game.RunFor(1);
+    EXPECT_NEAR(scroll() - start, 0.5F, 0.02F);
+    ASSERT_TRUE(game.RunUntil([&] { return !isSweeping(); }, 1.1F));
+    EXPECT_GE(scroll(), 1);
+    EXPECT_TRUE(game.RunUntil(isSweeping, 5.1F));
+}
+
 TEST(UnlockIcon, FliesToItsButtonAndAnnouncesTheUnlockOnceItHasFaded) {
     TestEngine engine;
     auto& flight = NewRect().Add<IconToPlaceUI>();

@@ -1,4 +1,5 @@
 #include "gallery/gallery.h"
+#include "platform/ui/image.h"
 #include "screens/cats/item_info_panel_ui.h"
 
 namespace {
@@ -35,6 +36,10 @@ const Tour menus{"menus", [](const Photographer& photo) {
                      visit("Previous chapter", "");
                      visit("Previous chapter", "menu_chapter_2");
                      visit("Previous chapter", "menu");
+                     // Halfway through a gleam across the battle button.
+                     const Material& gleam = *game.Find("Main menu/Root/Battle").Get<Image>().material;
+                     if (game.RunUntil([&gleam] { return gleam.GetFloat("_Scroll") > 0.5F; }, 8))
+                         photo.Take(game, "menu_shimmer");
                      visit("Shop tab", "shop");
                      visit("Collection tab", "collection");
                      visit("Cats tab", "cats");

@@ -4,6 +4,7 @@
 #include "content/kit/motion.h"
 #include "content/kit/shine.h"
 #include "content/menu/tab_screen.h"
+#include "screens/adaptation/blicks_controller_ui.h"
 #include "screens/menu/main_menu_ui.h"
 
 #include <fmt/format.h>
@@ -148,6 +149,10 @@ void AddBattleButton(SceneObject& root, MainMenuUI& menu) {
                                           [&menu] { menu.ToBattle(); })
                               .Object();
     Kit::Animate(button, Kit::Pulse(button, 1.03F, 1.4F));
+    // Now and then a gleam crosses the face, to draw the eye to the way into a battle.
+    auto& shimmer = button.Add<BlicksControllerUI>();
+    shimmer._blickMaterial = std::make_shared<Material>();
+    button.Get<Image>().material = shimmer._blickMaterial;
     menu._battleButton = button;
 }
 

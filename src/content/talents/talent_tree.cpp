@@ -7,6 +7,7 @@
 #include "platform/render/line.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/scroll_view.h"
+#include "screens/adaptation/background_size_adapter.h"
 #include "skill_tree/bg_fill.h"
 #include "skill_tree/branches_manager.h"
 #include "skill_tree/level_gates.h"
@@ -109,11 +110,21 @@ void AddRules(SceneObject& tree, const Stage& stage) {
 
 /// A framed window on the night sky. Returns the pane, which clips and catches the pointer.
 SceneObject& AddWindow(SceneObject& area) {
-    Image& night = Kit::Panel(area, "talent_night", Rect::Stretched({24, 24}));
-    night.catchesPointer = true;
-    night.Object().Add<ClipArea>();
+    SceneObject& pane = Kit::Group(area, "Pane", Rect::Stretched({24, 24}));
+    // Clear, since the sky covers it: it is there to catch the pointer.
+    auto& catcher = pane.Add<Image>();
+    catcher.color.a = 0;
+    catcher.catchesPointer = true;
+    pane.Add<ClipArea>();
+    // Hung by its top edge, so that whatever a taller pane crops comes off the bottom, under the daylight,
+    // and the moon stays in its corner.
+    const Sprite sky = Sprite::Named("talent_night");
+    auto& fit = Kit::Panel(pane, sky.Name(), Rect::At({}, sky.Size(), Anchor::Top, Anchor::Top))
+                    .Object()
+                    .Add<BackgroundSizeAdapter>();
+    fit.Canvas = pane;
     Kit::Panel(area, "talent_frame", Rect::Stretched());
-    return night.Object();
+    return pane;
 }
 
 /// The sky behind the open rows. Its height is set once the gates are known, and cuts off the clouds above.
