@@ -3,6 +3,9 @@
 #include "battle/range.h"
 #include "core/events_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using testing::ElementsAre;
@@ -31,6 +34,45 @@ TEST(EnemiesList, TiesKeepTheOrderOfTheLastQuery) {
     EXPECT_THAT(Query({0, 0}, 5, 0), ElementsAre(left, right));
     EXPECT_EQ(EnemiesList::FirstFromPoint({2, 0}, 5), right);
     EXPECT_THAT(Query({0, 0}, 5, 0), ElementsAre(right, left));
+}
+
+TEST(EnemiesList, ATieFallsBackOnEveryEarlierQueryInTurn) {
+    Range range;
+    Enemy* left = range.AddTarget({-1, 0}).Get();
+    Enemy* right = range.AddTarget({1, 0}).Get();
+    Enemy* top = range.AddTarget({0, 1}).Get();
+    EXPECT_THAT(Query({2, 0}, 5, 0), ElementsAre(right, top, left));
+    // All three are 1 away: the order stays.
+    EXPECT_THAT(Query({0, 0}, 5, 0), ElementsAre(right, top, left));
+    // Left and right tie again, and so did they in the query before: the one before that decides.
+    EXPECT_EQ(EnemiesList::FirstFromPoint({0, -1}, 5), right);
+    EXPECT_THAT(Query({0, 0}, 5, 0), ElementsAre(right, left, top));
+    // A newcomer joins at the end of the order that all this left.
+    Enemy* newcomer = range.AddTarget({0, 4}).Get();
+    EXPECT_THAT(Query({0, 0}, 5, 0), ElementsAre(right, left, top, newcomer));
+}
+
+TEST(EnemiesList, EnemiesOnOneSpotKeepTheirOrderOfArrivalThroughAnyNumberOfQueries) {
+    Range range;
+    const Vec2 spot{0.5F, 1};
+    std::vector<IDamageableEnemy*> crowd;
+    for (int i = 0; i < 3; ++i) {
+        crowd.push_back(range.AddTarget(spot).Get());
+        range.AddTarget({-0.5F * static_cast<float>(i), 2});
+    }
+    const auto doomed = range.AddTarget({1, 0}, EnemyType::Skeleton, 0.001F);
+
+    for (int query = 0; query < 100; ++query) {
+        const float angle = static_cast<float>(query);
+        const Vec2 point = spot + 3.0F * Vec2{std::cos(angle), std::sin(angle)};
+        if (query == 50) doomed->GetDamage(1);
+        std::vector<IDamageableEnemy*> found = Query(point, 10, 0);
+        std::erase_if(found, [&](IDamageableEnemy* enemy) { return std::ranges::count(crowd, enemy) == 0; });
+        ASSERT_EQ(found, crowd) << "query " << query;
+        ASSERT_EQ(EnemiesList::FirstFromPoint(spot, 0.1F), crowd[0]);
+    }
+    EXPECT_EQ(EnemiesList::EnemyCount(), 6);
+    EXPECT_THAT(Query(spot, 0.1F, 2), ElementsAre(crowd[0], crowd[1]));
 }
 
 TEST(EnemiesList, AHeldEnemyComesAfterTheFreeOnes) {

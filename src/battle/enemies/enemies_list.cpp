@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -15,16 +16,17 @@ void EraseFirst(std::vector<Ref<IDamageableEnemy>>& list, const IDamageableEnemy
     if (found != list.end()) list.erase(found);
 }
 
-/// Packs all that orders a target into one integer, so that sorting never calls back into an enemy. The
-/// bits of a distance order like the distance, and leave the sign bit free for "held".
-std::uint64_t SortKey(const IDamageableEnemy& enemy, Vec2 point, std::size_t previousPlace) {
-    const std::uint64_t held = enemy.IsTargeted(nullptr) ? 1 : 0;
-    const std::uint64_t distance = std::bit_cast<std::uint32_t>(enemy.GetDistanceFrom(point));
-    return held << 63U | distance << 32U | previousPlace;
+/// Packs all that orders a target in one query into one integer. The bits of a distance order like the
+/// distance, and leave the sign bit free for "held".
+std::uint32_t SortKey(const IDamageableEnemy& enemy, Vec2 point) {
+    const std::uint32_t held = enemy.IsTargeted(nullptr) ? 1 : 0;
+    return held << 31U | std::bit_cast<std::uint32_t>(enemy.GetDistanceFrom(point));
 }
 
-/// A radix sort, so that a crowd costs in proportion to its size. It is stable, and the keys arrive in
-/// the order of their lower halves, so only the upper ones need sorting.
+float DistanceOf(std::uint32_t key) { return std::bit_cast<float>(key & ~(1U << 31U)); }
+
+/// A radix sort of the upper halves, so that a crowd costs in proportion to its size. It is stable, and
+/// the keys arrive in the order of their lower halves.
 void SortKeys(std::vector<std::uint64_t>& keys) {
     static std::vector<std::uint64_t> dealt;
     dealt.resize(keys.size());
@@ -44,6 +46,7 @@ void EnemiesList::Initialize() {
     _enemyList.clear();
     _justCreatedEnemiesList.clear();
     _announcedList.clear();
+    _pendingCount = 0;
 }
 
 void EnemiesList::Announce(Ref<IDamageableEnemy> enemy) { _announcedList.push_back(enemy); }
@@ -53,9 +56,13 @@ void EnemiesList::AddJustCreatedEnemy(Ref<IDamageableEnemy> enemy) {
     _justCreatedEnemiesList.push_back(enemy);
 }
 
-void EnemiesList::Add(Ref<IDamageableEnemy> enemy) { _enemyList.push_back(enemy); }
+void EnemiesList::Add(Ref<IDamageableEnemy> enemy) {
+    SettleOrder();
+    _enemyList.push_back(enemy);
+}
 
 void EnemiesList::Remove(const IDamageableEnemy& enemy) {
+    SettleOrder();
     for (List* list : {&_announcedList, &_justCreatedEnemiesList, &_enemyList}) EraseFirst(*list, &enemy);
 }
 
@@ -69,35 +76,82 @@ bool EnemiesList::IsAnyJustCreatedEnemy() {
 
 int EnemiesList::CountOfJustCreatedEnemies() { return static_cast<int>(_justCreatedEnemiesList.size()); }
 
+// Each query sorts the targets, but only in effect: its keys are kept, and the sort is carried out once
+// for many queries, since every hero asks every frame. A query itself needs only its targets in range in
+// that order, and finds them with the keys.
+
 std::vector<IDamageableEnemy*> EnemiesList::GetEnemiesFromPoint(Vec2 point, float distance, int number) {
-    SortTargets(point);
-    std::vector<IDamageableEnemy*> found;
-    for (const auto& enemy : _enemyList) {
-        if (enemy->GetDistanceFrom(point) > distance) continue;
-        found.push_back(enemy.Get());
-        if (std::ssize(found) == number) break;
+    const Keys& keys = Rank(point);
+    std::vector<std::size_t> places;
+    for (std::size_t place = 0; place < keys.size(); ++place)
+        if (!(DistanceOf(keys[place]) > distance)) places.push_back(place);
+
+    if (number > 0 && number < std::ssize(places)) {
+        std::partial_sort(places.begin(), places.begin() + number, places.end(), Precedes);
+        places.resize(static_cast<std::size_t>(number));
+    } else {
+        std::ranges::sort(places, Precedes);
     }
+    std::vector<IDamageableEnemy*> found;
+    found.reserve(places.size());
+    for (const std::size_t place : places) found.push_back(_enemyList[place].Get());
     return found;
 }
 
 IDamageableEnemy* EnemiesList::FirstFromPoint(Vec2 point, float distance) {
-    SortTargets(point);
-    const auto found = std::ranges::find_if(
-        _enemyList, [&](const auto& enemy) { return enemy->GetDistanceFrom(point) <= distance; });
-    return found == _enemyList.end() ? nullptr : found->Get();
+    const Keys& keys = Rank(point);
+    std::optional<std::size_t> first;
+    for (std::size_t place = 0; place < keys.size(); ++place)
+        if (DistanceOf(keys[place]) <= distance && (!first || Precedes(place, *first))) first = place;
+    return first ? _enemyList[*first].Get() : nullptr;
 }
 
-void EnemiesList::SortTargets(Vec2 point) {
-    // Every hero asks every frame, so the working space is kept.
+const EnemiesList::Keys& EnemiesList::Rank(Vec2 point) {
+    // Older keys are only read to break ties, so a few dozen queries are worth keeping.
+    constexpr std::size_t MostPending = 32;
+    if (_pendingCount == MostPending) SettleOrder();
+    if (_pendingKeys.size() == _pendingCount) _pendingKeys.emplace_back();
+    Keys& keys = _pendingKeys[_pendingCount++];
+    keys.clear();
+    for (const auto& enemy : _enemyList) keys.push_back(SortKey(*enemy, point));
+    return keys;
+}
+
+/// Whether the target at `first` comes before the one at `second` in the order of the latest query.
+bool EnemiesList::Precedes(std::size_t first, std::size_t second) {
+    for (std::size_t query = _pendingCount; query-- > 0;) {
+        const Keys& keys = _pendingKeys[query];
+        if (keys[first] != keys[second]) return keys[first] < keys[second];
+    }
+    return first < second;
+}
+
+/// Carries out the sorts of the queries since the last time.
+void EnemiesList::SettleOrder() {
+    if (_pendingCount == 0) return;
     static std::vector<std::uint64_t> keys;
     static List sorted;
 
+    const Keys& newest = _pendingKeys[_pendingCount - 1];
     keys.clear();
-    for (const auto& enemy : _enemyList) keys.push_back(SortKey(*enemy, point, keys.size()));
-    if (std::ranges::is_sorted(keys)) return;
+    for (std::size_t place = 0; place < newest.size(); ++place)
+        keys.push_back(std::uint64_t{newest[place]} << 32U | place);
+    if (!std::ranges::is_sorted(keys)) SortKeys(keys);
 
-    SortKeys(keys);
+    // Equal newest keys are rare (split-offs made at one spot), and the older queries order them.
+    const auto placeOf = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
+    const auto newestOf = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32U); };
+    for (auto run = keys.begin(); run != keys.end();) {
+        const auto end =
+            std::find_if(run, keys.end(), [&](std::uint64_t key) { return newestOf(key) != newestOf(*run); });
+        if (end - run > 1)
+            std::sort(run, end,
+                      [&](std::uint64_t a, std::uint64_t b) { return Precedes(placeOf(a), placeOf(b)); });
+        run = end;
+    }
+
     sorted.clear();
-    for (const std::uint64_t key : keys) sorted.push_back(_enemyList[static_cast<std::uint32_t>(key)]);
+    for (const std::uint64_t key : keys) sorted.push_back(_enemyList[placeOf(key)]);
     _enemyList.swap(sorted);
+    _pendingCount = 0;
 }

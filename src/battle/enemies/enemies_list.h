@@ -3,6 +3,7 @@
 #include "platform/base/geometry.h"
 #include "platform/base/ref.h"
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -40,10 +41,18 @@ public:
 
 private:
     using List = std::vector<Ref<IDamageableEnemy>>;
+    /// One query's sort key for each target, by its place in `_enemyList`.
+    using Keys = std::vector<std::uint32_t>;
 
-    static void SortTargets(Vec2 point);
+    static const Keys& Rank(Vec2 point);
+    static bool Precedes(std::size_t first, std::size_t second);
+    static void SettleOrder();
 
+    /// The order of the last materialised sort. The queries since then are kept as their keys, and the
+    /// order that they left is that of the newest keys, ties broken by the older ones and then by place.
     static inline List _enemyList;
+    static inline std::vector<Keys> _pendingKeys;
+    static inline std::size_t _pendingCount = 0;
     static inline List _justCreatedEnemiesList;
     static inline List _announcedList;
 };

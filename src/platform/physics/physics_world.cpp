@@ -36,10 +36,17 @@ struct FixtureGatherer : b2QueryCallback {
 
 }  // namespace
 
+// Box2D times each island of a step for a profile that nobody reads, and in a crowd that touches nobody
+// each enemy is an island of its own: a clock read costs more than solving it. These stand in for the
+// library's timer, which calls into it by way of the dynamic linker.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+
 class PhysicsWorld::Filter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
-        return MayMeet(ColliderOf(*first), ColliderOf(*second));
+        return MayMeet(LinkOf(*first), LinkOf(*second));
     }
 };
 
@@ -53,10 +60,12 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-Collider* PhysicsWorld::ColliderOf(b2Fixture& fixture) {
+PhysicsWorld::ColliderLink& PhysicsWorld::LinkOf(b2Fixture& fixture) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
-    return reinterpret_cast<ColliderLink*>(fixture.GetUserData().pointer)->collider.Get();
+    return *reinterpret_cast<ColliderLink*>(fixture.GetUserData().pointer);
 }
+
+Collider* PhysicsWorld::ColliderOf(b2Fixture& fixture) { return LinkOf(fixture).collider.Get(); }
 
 bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
     if (first == nullptr || second == nullptr) return false;
@@ -66,6 +75,12 @@ bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
     };
     return (first->meets.Includes(second->Object().layer) || second->meets.Includes(first->Object().layer)) &&
            !ignores(*first, *second) && !ignores(*second, *first);
+}
+
+bool PhysicsWorld::MayMeet(const ColliderLink& first, const ColliderLink& second) {
+    if (!first.meets.Includes(second.layer) && !second.meets.Includes(first.layer)) return false;
+    return first.ignoresAny || second.ignoresAny ? MayMeet(first.collider.Get(), second.collider.Get())
+                                                 : first.collider && second.collider;
 }
 
 void PhysicsWorld::Join(Body& body) {
@@ -122,8 +137,12 @@ void PhysicsWorld::CatchUp() {
         mirror->SetLinearVelocity(ToBox2d(
             body->_destination ? (*body->_destination - position) / Clock::FixedStep : body->_velocity));
     }
-    for (const auto& [collider, body, mirror] : _colliders)
-        Reshape(*static_cast<b2CircleShape*>(mirror->GetShape()), *collider, *body);
+    for (ColliderLink& link : _colliders) {
+        Reshape(*static_cast<b2CircleShape*>(link.mirror->GetShape()), *link.collider, *link.body);
+        link.layer = link.collider->Object().layer;
+        link.meets = link.collider->meets;
+        link.ignoresAny = !link.collider->_ignored.empty();
+    }
 }
 
 void PhysicsWorld::MoveObjects() {

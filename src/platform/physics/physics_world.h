@@ -32,6 +32,11 @@ private:
         Ref<Collider> collider;
         Ref<Body> body;
         b2Fixture* mirror;
+        /// What the contact filter reads during a step, taken just before it, when nothing can change
+        /// them: it then turns down the pairs of a crowd without a visit to each collider.
+        Layers layer;
+        Layers meets;
+        bool ignoresAny = false;
     };
     struct Pair {
         Ref<Collider> first;
@@ -40,8 +45,10 @@ private:
         bool operator==(const Pair&) const = default;
     };
 
+    static ColliderLink& LinkOf(b2Fixture& fixture);
     static Collider* ColliderOf(b2Fixture& fixture);
     static bool MayMeet(const Collider* first, const Collider* second);
+    static bool MayMeet(const ColliderLink& first, const ColliderLink& second);
     static void Tell(Collider& collider, Collider& other, Contact::Moment moment);
 
     void DropDestroyed();
