@@ -4,6 +4,7 @@
 #include "readings.h"
 
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -39,13 +40,26 @@ std::vector<SDL_Vertex> ScatteredQuads() {
 
 }  // namespace
 
-int main() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+int main(int argc, char** argv) {
+    const bool inWindow = IsInWindow(argc, argv);
+    if (!inWindow) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_Init(SDL_INIT_VIDEO);
+    // With no display SDL would quietly draw offscreen after all.
+    if (inWindow && std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {
+        SDL_Log("no display for the window");
+        return 1;
+    }
     SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, WindowWidth, WindowHeight, SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) {
         SDL_Log("%s", SDL_GetError());
+        return 1;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (width != WindowWidth || height != WindowHeight) {
+        SDL_Log("the display has no room for a window of %d x %d pixels", WindowWidth, WindowHeight);
         return 1;
     }
     SDL_Texture* background =
@@ -54,6 +68,8 @@ int main() {
     const std::vector<SDL_Vertex> vertices = ScatteredQuads();
 
     const auto draw = [&] {
+        // As a game would, so that a window on a display has its events taken too.
+        SDL_PumpEvents();
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         SDL_RenderGeometry(renderer, sprite, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
         SDL_RenderPresent(renderer);

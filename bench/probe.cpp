@@ -1,5 +1,5 @@
-// bench-probe menu|battle: the game in a window, in a process of its own so that its launch and its memory
-// can be measured.
+// bench-probe menu|battle [window]: the game in a window, in a process of its own so that its launch and its
+// memory can be measured.
 
 #include "battle/enemies/enemies_list.h"
 #include "busiest_wave.h"
@@ -61,6 +61,8 @@ void ProbeBattle(GameWindow& window, AudioDevice& mixer) {
     int crowd = 0;
     while (std::ssize(frames) < LongestWave && !won) {
         const double start = Milliseconds();
+        // The game's own loop takes the window's events each frame.
+        SDL_PumpEvents();
         game.Step();
         const DrawList& list = game.GetEngine().Draw();
         window.Show(list);
@@ -81,13 +83,19 @@ void ProbeBattle(GameWindow& window, AudioDevice& mixer) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     // Sound is decoded and mixed as in the game, into nothing.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    GameWindow window{{.title = "Probe", .offscreenSize = Vec2i{WindowWidth, WindowHeight}}};
+    GameWindow window{{.title = "Probe",
+                       .fixedSize = Vec2i{WindowWidth, WindowHeight},
+                       .offscreen = !IsInWindow(argc, argv)}};
     const auto mixer = OpenMixer(AssetDirectory() / "audio");
     if (argc > 1 && std::string_view{argv[1]} == "battle")
         ProbeBattle(window, *mixer);
     else
         ProbeMenu(window, *mixer);
+    return 0;
+} catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return 1;
 }

@@ -2,10 +2,12 @@
 
 // What the two measured programs share. Each prints lines of "name value" for the table to pick up.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 inline constexpr int WindowWidth = 540;
 inline constexpr int WindowHeight = 1200;
@@ -14,6 +16,12 @@ inline constexpr int WindowHeight = 1200;
 inline double Milliseconds() {
     return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now().time_since_epoch()}
         .count();
+}
+
+/// Both programs draw offscreen unless given the word "window", when they need a display with room for
+/// the whole window.
+inline bool IsInWindow(int argc, char** argv) {
+    return std::find(argv + 1, argv + argc, std::string_view{"window"}) != argv + argc;
 }
 
 inline void Report(const char* name, double value) { std::printf("%s %.4f\n", name, value); }

@@ -164,6 +164,6 @@ bool TestEngine::IsShown(std::string_view path) { return Find(path).IsShown(); }
 void TestEngine::Resize(Vec2 screen) { _engine->Resize(_options.screen = screen); }
 
 void TestEngine::Screenshot(const std::filesystem::path& file) {
-    GameWindow{{.title = "Screenshot", .offscreenSize = Vec2i{_options.screen}}}.SavePng(_engine->Draw(),
-                                                                                         file);
+    GameWindow{{.title = "Screenshot", .fixedSize = Vec2i{_options.screen}, .offscreen = true}}.SavePng(
+        _engine->Draw(), file);
 }

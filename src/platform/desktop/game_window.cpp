@@ -7,6 +7,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/timing/clock.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -49,12 +51,14 @@ Vec2i OpeningSize(float aspect) {
 }
 
 SDL_Window* Open(const GameWindow::Options& options) {
-    const Vec2i size = options.offscreenSize ? *options.offscreenSize : OpeningSize(options.aspect);
-    SDL_Window* window = OrThrow(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-        "OpenGL is not available");
-    if (!options.offscreenSize) SDL_SetWindowMinimumSize(window, size.x / 2, size.y / 3);
+    if (options.offscreen && !options.fixedSize) throw std::logic_error("an offscreen window needs a size");
+    const Vec2i size = options.fixedSize ? *options.fixedSize : OpeningSize(options.aspect);
+    const Uint32 resizable = options.fixedSize ? 0 : SDL_WINDOW_RESIZABLE;
+    SDL_Window* window =
+        OrThrow(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 size.x, size.y, SDL_WINDOW_OPENGL | resizable | SDL_WINDOW_ALLOW_HIGHDPI),
+                "OpenGL is not available");
+    if (!options.fixedSize) SDL_SetWindowMinimumSize(window, size.x / 2, size.y / 3);
     return window;
 }
 
@@ -62,7 +66,12 @@ SDL_Window* Open(const GameWindow::Options& options) {
 
 struct GameWindow::Handles {
     explicit Handles(const Options& options)
-        : video(options.offscreenSize.has_value()), window(Open(options)), renderer(*window) {}
+        : video(options.offscreen), window(Open(options)), renderer(*window) {
+        // A window manager that shrinks the window, or a display that scales it, would change what is drawn.
+        if (options.fixedSize && Vec2i{renderer.OutputSize()} != *options.fixedSize)
+            throw std::runtime_error(fmt::format("the display has no room for a window of {} x {} pixels",
+                                                 options.fixedSize->x, options.fixedSize->y));
+    }
 
     Video video;
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;

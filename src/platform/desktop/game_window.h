@@ -20,11 +20,14 @@ public:
         std::string icon{};
         /// Width over height of the window as it opens, as tall as the display comfortably allows.
         float aspect = 1;
-        /// Draws at this size with no display at all, for pictures and measurements.
-        std::optional<Vec2i> offscreenSize{};
+        /// Opens at exactly this size and keeps it, for pictures and measurements.
+        std::optional<Vec2i> fixedSize{};
+        /// Draws with no display at all. Needs a fixed size, as such a framebuffer cannot grow.
+        bool offscreen = false;
     };
 
-    /// Throws one plain sentence when there is no display, no OpenGL or an asset is missing.
+    /// Throws one plain sentence when there is no display, no OpenGL, no room for a fixed size or an asset
+    /// is missing.
     explicit GameWindow(const Options& options);
     ~GameWindow();
 
