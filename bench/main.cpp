@@ -195,7 +195,7 @@ void Row(std::string_view what, std::string_view measured, std::string_view targ
 void RatioRow(std::string_view what, const Pairs& pairs, std::string_view unit, double limit) {
     const Spread ratio = SpreadOf(pairs.ratios);
     Row(what,
-        fmt::format("{:.2f} x ({:.2f}–{:.2f}), {:.1f} / {:.1f} {}", ratio.median, ratio.low, ratio.high,
+        fmt::format("{:.2f} x ({:.2f}–{:.2f}), {:.3g} / {:.3g} {}", ratio.median, ratio.low, ratio.high,
                     SpreadOf(pairs.game).median, SpreadOf(pairs.yardstick).median, unit),
         fmt::format("<= {} x", limit), ratio.median <= limit);
 }
@@ -243,8 +243,8 @@ int main(int argc, char** argv) try {
             std::nullopt);
     Row(fmt::format("most draw calls, with up to {} enemies", programs.enemies),
         fmt::format("{} calls", programs.drawCalls), "<= 40 calls", programs.drawCalls <= 40);
-    LimitRow("a frame of 300 enemies and 20 heroes", small, "ms", 2);
-    RatioRow("1200 enemies against 300", crowds, "ms", 5);
+    LimitRow("a frame of 300 enemies and 20 heroes", small, "ms", 0.3);
+    RatioRow("1200 enemies against 300", crowds, "ms", 4.5);
     const Spread speed = SpreadOf(speeds);
     Row("an ordinary battle, headless",
         fmt::format("{:.0f} x real time ({:.0f}–{:.0f})", speed.median, speed.low, speed.high), ">= 100 x",
