@@ -87,6 +87,16 @@ TEST(EnemiesList, AHeldEnemyComesAfterTheFreeOnes) {
     EXPECT_THAT(Query({0, 0}, 5, 0), ElementsAre(near, far));
 }
 
+TEST(EnemiesList, AnEnemyThatGoesWithoutDyingIsNoLongerATarget) {
+    Range range;
+    const auto gone = range.AddTarget({0, 1});
+    Enemy* stays = range.AddTarget({0, 2}).Get();
+    gone->Object().Destroy();
+    range.Step();
+    EXPECT_EQ(EnemiesList::EnemyCount(), 1);
+    EXPECT_THAT(Query({0, 0}, 5, 0), ElementsAre(stays));
+}
+
 TEST(EnemiesList, AnEnemyOutOfSightCountsButCannotBeHit) {
     Range range;
     const auto unseen = range.AddTarget({0, 9});

@@ -1,6 +1,7 @@
 #include "battle/enemies/enemies_list.h"
 
 #include "battle/enemies/damageable_enemy.h"
+#include "platform/scene/scene_object.h"
 
 #include <algorithm>
 #include <array>
@@ -18,9 +19,8 @@ void EraseFirst(std::vector<Ref<IDamageableEnemy>>& list, const IDamageableEnemy
 
 /// Packs all that orders a target in one query into one integer. The bits of a distance order like the
 /// distance, and leave the sign bit free for "held".
-std::uint32_t SortKey(const IDamageableEnemy& enemy, Vec2 point) {
-    const std::uint32_t held = enemy.IsTargeted(nullptr) ? 1 : 0;
-    return held << 31U | std::bit_cast<std::uint32_t>(enemy.GetDistanceFrom(point));
+std::uint32_t SortKey(bool held, float distance) {
+    return std::uint32_t{held} << 31U | std::bit_cast<std::uint32_t>(distance);
 }
 
 float DistanceOf(std::uint32_t key) { return std::bit_cast<float>(key & ~(1U << 31U)); }
@@ -58,12 +58,25 @@ void EnemiesList::AddJustCreatedEnemy(Ref<IDamageableEnemy> enemy) {
 
 void EnemiesList::Add(Ref<IDamageableEnemy> enemy) {
     SettleOrder();
-    _enemyList.push_back(enemy);
+    _enemyList.push_back({enemy, &enemy->GetTransform(), enemy->IsTargeted(nullptr)});
 }
 
 void EnemiesList::Remove(const IDamageableEnemy& enemy) {
     SettleOrder();
-    for (List* list : {&_announcedList, &_justCreatedEnemiesList, &_enemyList}) EraseFirst(*list, &enemy);
+    for (List* list : {&_announcedList, &_justCreatedEnemiesList}) EraseFirst(*list, &enemy);
+    if (const auto place = FindTarget(enemy))
+        _enemyList.erase(_enemyList.begin() + static_cast<std::ptrdiff_t>(*place));
+}
+
+void EnemiesList::UpdateHeld(const IDamageableEnemy& enemy) {
+    if (const auto place = FindTarget(enemy)) _enemyList[*place].held = enemy.IsTargeted(nullptr);
+}
+
+std::optional<std::size_t> EnemiesList::FindTarget(const IDamageableEnemy& enemy) {
+    const auto found =
+        std::ranges::find(_enemyList, &enemy, [](const Target& target) { return target.enemy.Get(); });
+    if (found == _enemyList.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - _enemyList.begin());
 }
 
 int EnemiesList::EnemyCount() { return static_cast<int>(_enemyList.size()); }
@@ -94,7 +107,7 @@ std::vector<IDamageableEnemy*> EnemiesList::GetEnemiesFromPoint(Vec2 point, floa
     }
     std::vector<IDamageableEnemy*> found;
     found.reserve(places.size());
-    for (const std::size_t place : places) found.push_back(_enemyList[place].Get());
+    for (const std::size_t place : places) found.push_back(_enemyList[place].enemy.Get());
     return found;
 }
 
@@ -103,7 +116,7 @@ IDamageableEnemy* EnemiesList::FirstFromPoint(Vec2 point, float distance) {
     std::optional<std::size_t> first;
     for (std::size_t place = 0; place < keys.size(); ++place)
         if (DistanceOf(keys[place]) <= distance && (!first || Precedes(place, *first))) first = place;
-    return first ? _enemyList[*first].Get() : nullptr;
+    return first ? _enemyList[*first].enemy.Get() : nullptr;
 }
 
 const EnemiesList::Keys& EnemiesList::Rank(Vec2 point) {
@@ -113,7 +126,9 @@ const EnemiesList::Keys& EnemiesList::Rank(Vec2 point) {
     if (_pendingKeys.size() == _pendingCount) _pendingKeys.emplace_back();
     Keys& keys = _pendingKeys[_pendingCount++];
     keys.clear();
-    for (const auto& enemy : _enemyList) keys.push_back(SortKey(*enemy, point));
+    // Measured as `GetDistanceFrom` measures, from what the list keeps rather than through the enemy.
+    for (const Target& target : _enemyList)
+        keys.push_back(SortKey(target.held, glm::distance(point, target.transform->Position())));
     return keys;
 }
 
@@ -130,7 +145,7 @@ bool EnemiesList::Precedes(std::size_t first, std::size_t second) {
 void EnemiesList::SettleOrder() {
     if (_pendingCount == 0) return;
     static std::vector<std::uint64_t> keys;
-    static List sorted;
+    static Targets sorted;
 
     const Keys& newest = _pendingKeys[_pendingCount - 1];
     keys.clear();

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 class IDamageableEnemy;
+class SceneObject;
 
 /// Every live enemy. One is announced when it is made, counted from its first frame, and a target from
 /// the moment it comes into view.
@@ -23,6 +25,8 @@ public:
     static void AddJustCreatedEnemy(Ref<IDamageableEnemy> enemy);
     static void Add(Ref<IDamageableEnemy> enemy);
     static void Remove(const IDamageableEnemy& enemy);
+    /// Tells the list that an attacker has taken or let go of `enemy`, so that queries need not ask it.
+    static void UpdateHeld(const IDamageableEnemy& enemy);
 
     /// These two are about the targets.
     static int EnemyCount();
@@ -41,16 +45,25 @@ public:
 
 private:
     using List = std::vector<Ref<IDamageableEnemy>>;
+    /// What a query reads of a target, side by side, so that it visits little beyond the list itself.
+    struct Target {
+        Ref<IDamageableEnemy> enemy;
+        /// Whose position `GetDistanceFrom` measures from.
+        const SceneObject* transform = nullptr;
+        bool held = false;
+    };
+    using Targets = std::vector<Target>;
     /// One query's sort key for each target, by its place in `_enemyList`.
     using Keys = std::vector<std::uint32_t>;
 
+    static std::optional<std::size_t> FindTarget(const IDamageableEnemy& enemy);
     static const Keys& Rank(Vec2 point);
     static bool Precedes(std::size_t first, std::size_t second);
     static void SettleOrder();
 
     /// The order of the last materialised sort. The queries since then are kept as their keys, and the
     /// order that they left is that of the newest keys, ties broken by the older ones and then by place.
-    static inline List _enemyList;
+    static inline Targets _enemyList;
     static inline std::vector<Keys> _pendingKeys;
     static inline std::size_t _pendingCount = 0;
     static inline List _justCreatedEnemiesList;

@@ -79,6 +79,10 @@ void Enemy::OnFixedStep() {
     }
 }
 
+// The targets' list reads this enemy's transform without asking it, so it must never outlive it. An enemy
+// that dies has left already; this is for one that goes with its scene.
+void Enemy::OnDestroy() { EnemiesList::Remove(*this); }
+
 void Enemy::OnVisible() {
     if (_isVisable || Object().IsBeingDestroyed()) return;
     EnemiesList::Add(this);
@@ -160,6 +164,16 @@ void Enemy::KnockBack(float force) {
 
 bool Enemy::IsTargeted(const IDamageableEnemy* enemy) const {
     return _targetedCount - (enemy == this ? 1 : 0) > 0;
+}
+
+void Enemy::Targeted() {
+    ++_targetedCount;
+    EnemiesList::UpdateHeld(*this);
+}
+
+void Enemy::UnTarget() {
+    --_targetedCount;
+    EnemiesList::UpdateHeld(*this);
 }
 
 void Enemy::Die() {

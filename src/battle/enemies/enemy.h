@@ -52,8 +52,8 @@ public:
     SceneObject& GetTransform() const override { return Object(); }
     void UltimateKnockback() override;
     bool IsTargeted(const IDamageableEnemy* enemy) const override;
-    void Targeted() override { ++_targetedCount; }
-    void UnTarget() override { --_targetedCount; }
+    void Targeted() override;
+    void UnTarget() override;
     void OnDestroyMe(Tracked& owner, Action action) override { DeathEvent.Add(&owner, std::move(action)); }
     void RemoveLisenerOnDestroyMe(const Tracked& owner) { DeathEvent.RemoveAllOf(&owner); }
     bool IsVisable() const override { return _isVisable; }
@@ -76,6 +76,7 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFixedStep() override;
+    void OnDestroy() override;
 
     float _damage = 0;
 
