@@ -113,9 +113,13 @@ std::vector<IDamageableEnemy*> EnemiesList::GetEnemiesFromPoint(Vec2 point, floa
 
 IDamageableEnemy* EnemiesList::FirstFromPoint(Vec2 point, float distance) {
     const Keys& keys = Rank(point);
+    // These keys are the newest, and so decide but for a tie, which the older queries break.
+    const auto precedes = [&](std::size_t place, std::size_t other) {
+        return keys[place] != keys[other] ? keys[place] < keys[other] : Precedes(place, other);
+    };
     std::optional<std::size_t> first;
     for (std::size_t place = 0; place < keys.size(); ++place)
-        if (DistanceOf(keys[place]) <= distance && (!first || Precedes(place, *first))) first = place;
+        if (DistanceOf(keys[place]) <= distance && (!first || precedes(place, *first))) first = place;
     return first ? _enemyList[*first].enemy.Get() : nullptr;
 }
 
