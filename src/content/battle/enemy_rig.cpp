@@ -8,6 +8,8 @@
 #include "platform/timing/tween.h"
 #include "platform/ui/canvas.h"
 
+#include <array>
+
 namespace {
 
 using enum Property;
@@ -52,34 +54,60 @@ SceneObject& AddPart(const Kit::Joint& figure, const EnemyPart& part, const Enem
     return joint.object;
 }
 
+template <class Make> std::array<Curve, 2> BothSides(Make make) { return {make(1.0F), make(-1.0F)}; }
+
+/// Every curve that an enemy moves by. They are made once, so that a crowd's clones read the same keys.
+struct Moves {
+    Curve nod = Beat(-4, 4, 1);
+    Curve wag = Beat(10, -10, 1);
+    /// By `EnemyPart::mirrored`: the legs of a pair lift half a stride apart.
+    std::array<Curve, 2> step{Step(0), Step(0.5F)};
+    Curve spiderStep = Beat(-8, 8, 1);
+    /// The middle pair of a spider's legs steps against the other two.
+    Curve middleSpiderStep = Beat(8, -8, 1);
+    Curve armSwing = Beat(8, -8, 1);
+    Curve fistSwing = Beat(6, -6, 1);
+    /// These three by `EnemyPart::mirrored` too.
+    std::array<Curve, 2> armBlow = BothSides([](float side) { return Blow(0, 20 * side, -45 * side); });
+    std::array<Curve, 2> fistBlow = BothSides([](float side) { return Blow(0, 60 * side, -10 * side); });
+    std::array<Curve, 2> flap = BothSides([](float side) { return Beat(-22 * side, 22 * side, 4); });
+    Curve hover = Beat(-8, 8, 1);
+    Curve trot = Beat(0, 6, 2);
+    Curve lunge = Blow(0, 22, -46);
+    Curve squash = Blow(1, 1.08F, 0.88F);
+
+    static const Moves& Shared() {
+        static const Moves moves;
+        return moves;
+    }
+
+private:
+    static Curve Step(float lifts) { return {{lifts, -3}, {lifts + 0.25F, 8}, {lifts + 0.5F, -3}}; }
+};
+
 void AddMotion(Clip& move, Clip& attack, SceneObject& object, const EnemyPart& part) {
-    const float side = part.mirrored ? -1 : 1;
+    const Moves& moves = Moves::Shared();
+    const std::size_t side = part.mirrored ? 1 : 0;
     switch (part.limb) {
         case Limb::Body: break;
-        case Limb::Head: move.tracks.push_back({object, Rotation, Beat(-4, 4, 1)}); break;
-        case Limb::Tail: move.tracks.push_back({object, Rotation, Beat(10, -10, 1)}); break;
-        case Limb::Leg: {
-            const float lifts = part.mirrored ? 0.5F : 0;
-            move.tracks.push_back({object, Y, {{lifts, -3}, {lifts + 0.25F, 8}, {lifts + 0.5F, -3}}});
+        case Limb::Head: move.tracks.push_back({object, Rotation, moves.nod}); break;
+        case Limb::Tail: move.tracks.push_back({object, Rotation, moves.wag}); break;
+        case Limb::Leg: move.tracks.push_back({object, Y, moves.step[side]}); break;
+        case Limb::SpiderLeg:
+            move.tracks.push_back(
+                {object, Rotation,
+                 std::abs(part.restAngle) < 10 ? moves.middleSpiderStep : moves.spiderStep});
             break;
-        }
-        case Limb::SpiderLeg: {
-            // The middle pair steps against the other two.
-            const float reach = std::abs(part.restAngle) < 10 ? -8 : 8;
-            move.tracks.push_back({object, Rotation, Beat(-reach, reach, 1)});
-            break;
-        }
         case Limb::Arm:
-            move.tracks.push_back({object, Rotation, Beat(8, -8, 1)});
-            attack.tracks.push_back({object, Rotation, Blow(0, 20 * side, -45 * side)});
+            move.tracks.push_back({object, Rotation, moves.armSwing});
+            attack.tracks.push_back({object, Rotation, moves.armBlow[side]});
             break;
         case Limb::Fist:
-            move.tracks.push_back({object, Rotation, Beat(6, -6, 1)});
-            attack.tracks.push_back({object, Rotation, Blow(0, 60 * side, -10 * side)});
+            move.tracks.push_back({object, Rotation, moves.fistSwing});
+            attack.tracks.push_back({object, Rotation, moves.fistBlow[side]});
             break;
         case Limb::Wing:
-            for (Clip* clip : {&move, &attack})
-                clip->tracks.push_back({object, Rotation, Beat(-22 * side, 22 * side, 4)});
+            for (Clip* clip : {&move, &attack}) clip->tracks.push_back({object, Rotation, moves.flap[side]});
     }
 }
 
@@ -125,16 +153,16 @@ EnemyRig& AddEnemyRig(SceneObject& parent, const EnemyLook& look, Vec2 scale, Ac
     ground.Wear(Sprite::Named("shadow"));
     const Kit::Joint figure = ground.Limb("Figure");
 
+    const Moves& moves = Moves::Shared();
     Clip move{.seconds = StrideSeconds(look),
               .loops = true,
-              .tracks = {{figure.object, Y, IsAirborne(look.gait) ? Beat(-8, 8, 1) : Beat(0, 6, 2)}},
+              .tracks = {{figure.object, Y, IsAirborne(look.gait) ? moves.hover : moves.trot}},
               .speedParameter = "Time",
               .startAt = CosmeticRandom().Float(0, 0.99F)};
-    Clip attack{
-        .seconds = 1.2F,
-        .loops = true,
-        .tracks = {{figure.object, Y, Blow(0, 22, -46)}, {figure.object, ScaleY, Blow(1, 1.08F, 0.88F)}},
-        .speedParameter = "Time"};
+    Clip attack{.seconds = 1.2F,
+                .loops = true,
+                .tracks = {{figure.object, Y, moves.lunge}, {figure.object, ScaleY, moves.squash}},
+                .speedParameter = "Time"};
     if (onStrike) attack.events.push_back({Struck, std::move(onStrike)});
     for (const EnemyPart& part : look.parts) AddMotion(move, attack, AddPart(figure, part, look), part);
     model.Add<Animator>().AddState("Move", std::move(move)).AddState("Attack", std::move(attack));

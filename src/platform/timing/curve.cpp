@@ -1,5 +1,7 @@
 #include "platform/timing/curve.h"
 
+#include <utility>
+
 namespace {
 
 /// A fall and three ever smaller bounces, each a parabola of the same steepness.
@@ -30,15 +32,20 @@ float Eased(Ease ease, float progress) {
     return t;
 }
 
+Curve::Curve(std::vector<Key> keys) {
+    if (!keys.empty()) _keys = std::make_shared<const std::vector<Key>>(std::move(keys));
+}
+
 float Curve::operator()(float time) const {
-    if (_keys.empty()) return 0;
-    if (time <= _keys.front().time) return _keys.front().value;
-    for (std::size_t i = 1; i < _keys.size(); ++i) {
-        const Key& from = _keys[i - 1];
-        const Key& to = _keys[i];
+    if (!_keys) return 0;
+    const std::vector<Key>& keys = *_keys;
+    if (time <= keys.front().time) return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const Key& from = keys[i - 1];
+        const Key& to = keys[i];
         if (time < to.time)
             return from.value +
                    (to.value - from.value) * Eased(to.ease, (time - from.time) / (to.time - from.time));
     }
-    return _keys.back().value;
+    return keys.back().value;
 }

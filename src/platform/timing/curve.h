@@ -1,7 +1,7 @@
 #pragma once
 
 #include <initializer_list>
-#include <utility>
+#include <memory>
 #include <vector>
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, OutBounce, Step };
@@ -20,8 +20,8 @@ public:
     };
 
     Curve() = default;
-    Curve(std::initializer_list<Key> keys) : _keys(keys) {}
-    explicit Curve(std::vector<Key> keys) : _keys(std::move(keys)) {}
+    Curve(std::initializer_list<Key> keys) : Curve(std::vector<Key>(keys)) {}
+    explicit Curve(std::vector<Key> keys);
 
     static Curve Constant(float value) { return {{0, value}}; }
     /// From `from` at time 0 to `to` at time 1.
@@ -30,5 +30,7 @@ public:
     float operator()(float time) const;
 
 private:
-    std::vector<Key> _keys;
+    /// Copies share their keys, so that the clones of a template read one list between them. Null when
+    /// there are none.
+    std::shared_ptr<const std::vector<Key>> _keys;
 };
