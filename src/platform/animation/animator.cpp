@@ -57,11 +57,16 @@ void Apply(const Track& track, Vec2 rest, float value) {
 Animator& Animator::AddState(std::string name, Clip clip) {
     // The new clip counts from the rest pose, not from wherever the present one has got to.
     if (_posed) Relax();
-    std::vector<Vec2> rest(clip.tracks.size());
-    std::ranges::transform(clip.tracks, rest.begin(), Current);
+    std::vector<PosedTrack> tracks;
+    tracks.reserve(clip.tracks.size());
+    for (Track& track : clip.tracks) {
+        const Vec2 rest = Current(track);
+        tracks.push_back({std::move(track), rest});
+    }
+    clip.tracks.clear();
     std::ranges::stable_sort(clip.events, {}, &ClipEvent::at);
     if (_states.empty()) _progress = clip.startAt;
-    _states.push_back({std::move(name), std::move(clip), std::move(rest)});
+    _states.push_back({std::move(name), std::move(tracks), std::move(clip)});
     return *this;
 }
 
@@ -102,6 +107,17 @@ float Animator::Read(std::string_view name, float fallback) const {
     return found == _parameters.end() ? fallback : found->value;
 }
 
+float Animator::Speed(State& state) {
+    const std::string& name = state.clip.speedParameter;
+    if (name.empty()) return 1;
+    if (!state.speedSlot) {
+        const auto found = std::ranges::find(_parameters, name, &Parameter::name);
+        if (found == _parameters.end()) return GetFloat(name);
+        state.speedSlot = static_cast<std::size_t>(found - _parameters.begin());
+    }
+    return _parameters[*state.speedSlot].value;
+}
+
 const std::string& Animator::CurrentState() const { return _states.at(_current).name; }
 
 void Animator::Enter(std::size_t state) {
@@ -115,16 +131,13 @@ void Animator::Enter(std::size_t state) {
 
 void Animator::Pose() {
     _posed = true;
-    const auto& [name, clip, rest] = _states[_current];
-    for (std::size_t i = 0; i < rest.size(); ++i)
-        Apply(clip.tracks[i], rest[i], clip.tracks[i].curve(_progress));
+    for (const auto& [track, rest] : _states[_current].tracks) Apply(track, rest, track.curve(_progress));
 }
 
 void Animator::Relax() {
     _posed = false;
-    const auto& [name, clip, rest] = _states[_current];
-    for (std::size_t i = 0; i < rest.size(); ++i)
-        Apply(clip.tracks[i], rest[i], Neutral(clip.tracks[i].property, rest[i]));
+    for (const auto& [track, rest] : _states[_current].tracks)
+        Apply(track, rest, Neutral(track.property, rest));
 }
 
 void Animator::OnEnable() {
@@ -137,8 +150,9 @@ void Animator::OnEnable() {
 
 void Animator::OnAnimate() {
     if (_states.empty() || _finished) return;
-    const Clip& clip = _states[_current].clip;
-    const float speed = clip.speedParameter.empty() ? 1 : GetFloat(clip.speedParameter);
+    State& state = _states[_current];
+    const Clip& clip = state.clip;
+    const float speed = Speed(state);
     if (speed <= 0) return;
 
     // One lap at a time, so that a long frame skips no event.

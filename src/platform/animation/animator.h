@@ -5,6 +5,7 @@
 #include "platform/scene/behaviour.h"
 #include "platform/timing/curve.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,11 +78,19 @@ protected:
     void OnAnimate() override;
 
 private:
+    struct PosedTrack {
+        Track track;
+        /// The value its target rests at.
+        Vec2 rest;
+    };
     struct State {
         std::string name;
+        /// The clip's tracks, each beside its rest value, so that a pose reads one list.
+        std::vector<PosedTrack> tracks;
+        /// With its tracks moved out.
         Clip clip;
-        /// The rest value of each track.
-        std::vector<Vec2> rest;
+        /// Where the speed parameter sits in `_parameters` once it is there; they are never removed.
+        std::optional<std::size_t> speedSlot{};
     };
     struct Switch {
         std::string parameter;
@@ -94,6 +103,7 @@ private:
     };
 
     float Read(std::string_view name, float fallback) const;
+    float Speed(State& state);
     void Enter(std::size_t state);
     /// Fires the events on the way. False when one of them left the state or stopped the animator.
     bool PlayTo(float progress);
