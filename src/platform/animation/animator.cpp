@@ -63,10 +63,17 @@ Animator& Animator::AddState(std::string name, Clip clip) {
         const Vec2 rest = Current(track);
         tracks.push_back({std::move(track), rest});
     }
-    clip.tracks.clear();
     std::ranges::stable_sort(clip.events, {}, &ClipEvent::at);
     if (_states.empty()) _progress = clip.startAt;
-    _states.push_back({std::move(name), std::move(tracks), std::move(clip)});
+    _states.push_back({.tracks = std::move(tracks),
+                       .events = std::move(clip.events),
+                       .seconds = clip.seconds,
+                       .loops = clip.loops,
+                       .speedSlot = std::nullopt,
+                       .speedParameter = std::move(clip.speedParameter),
+                       .name = std::move(name),
+                       .next = std::move(clip.next),
+                       .startAt = clip.startAt});
     return *this;
 }
 
@@ -80,7 +87,7 @@ void Animator::SetTrigger(std::string_view name) {
     if (found == _states.end())
         throw std::invalid_argument('"' + Object().name + "\" has no animation named " + std::string{name});
     const auto state = static_cast<std::size_t>(found - _states.begin());
-    if (state != _current || !found->clip.loops) Enter(state);
+    if (state != _current || !found->loops) Enter(state);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -108,12 +115,11 @@ float Animator::Read(std::string_view name, float fallback) const {
 }
 
 float Animator::Speed(State& state) {
-    const std::string& name = state.clip.speedParameter;
-    if (name.empty()) return 1;
+    if (state.speedParameter.empty()) return 1;
     if (!state.speedSlot) {
-        const auto found = std::ranges::find(_parameters, name, &Parameter::name);
-        if (found == _parameters.end()) return GetFloat(name);
-        state.speedSlot = static_cast<std::size_t>(found - _parameters.begin());
+        const auto found = std::ranges::find(_parameters, state.speedParameter, &Parameter::name);
+        if (found == _parameters.end()) return GetFloat(state.speedParameter);
+        state.speedSlot = static_cast<std::uint32_t>(found - _parameters.begin());
     }
     return _parameters[*state.speedSlot].value;
 }
@@ -123,7 +129,7 @@ const std::string& Animator::CurrentState() const { return _states.at(_current).
 void Animator::Enter(std::size_t state) {
     if (_posed && state != _current) Relax();
     _current = state;
-    _progress = _states[state].clip.startAt;
+    _progress = _states[state].startAt;
     _finished = false;
     ++_entries;
     if (IsRunning()) Pose();
@@ -151,16 +157,15 @@ void Animator::OnEnable() {
 void Animator::OnAnimate() {
     if (_states.empty() || _finished) return;
     State& state = _states[_current];
-    const Clip& clip = state.clip;
     const float speed = Speed(state);
     if (speed <= 0) return;
 
     // One lap at a time, so that a long frame skips no event.
-    float ahead = Clock::FrameTime() * speed / clip.seconds;
+    float ahead = Clock::FrameTime() * speed / state.seconds;
     while (_progress + ahead >= 1) {
         ahead -= 1 - _progress;
         if (!PlayTo(1)) return;
-        if (!clip.loops) return Finish();
+        if (!state.loops) return Finish();
         _progress = 0;
     }
     if (PlayTo(_progress + ahead)) Pose();
@@ -169,7 +174,7 @@ void Animator::OnAnimate() {
 bool Animator::PlayTo(float progress) {
     const float from = std::exchange(_progress, progress);
     const unsigned entries = _entries;
-    for (const ClipEvent& event : _states[_current].clip.events) {
+    for (const ClipEvent& event : _states[_current].events) {
         if (event.at < from || (event.at >= progress && progress < 1)) continue;
         event.action();
         if (entries != _entries || !IsRunning()) return false;
@@ -180,5 +185,5 @@ bool Animator::PlayTo(float progress) {
 void Animator::Finish() {
     _finished = true;
     Pose();
-    if (const std::string& next = _states[_current].clip.next; !next.empty()) SetTrigger(next);
+    if (const std::string& next = _states[_current].next; !next.empty()) SetTrigger(next);
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/behaviour.h"
 #include "platform/timing/curve.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,14 +84,19 @@ private:
         /// The value its target rests at.
         Vec2 rest;
     };
+    /// A clip as this animator plays it, with what a frame reads first.
     struct State {
-        std::string name;
-        /// The clip's tracks, each beside its rest value, so that a pose reads one list.
+        /// Each track beside its rest value, so that a pose reads one list.
         std::vector<PosedTrack> tracks;
-        /// With its tracks moved out.
-        Clip clip;
-        /// Where the speed parameter sits in `_parameters` once it is there; they are never removed.
-        std::optional<std::size_t> speedSlot{};
+        std::vector<ClipEvent> events;
+        float seconds;
+        bool loops;
+        /// Where the speed parameter sits in `_parameters`, once it is there. They are never removed.
+        std::optional<std::uint32_t> speedSlot;
+        std::string speedParameter;
+        std::string name;
+        std::string next;
+        float startAt;
     };
     struct Switch {
         std::string parameter;
@@ -112,7 +118,6 @@ private:
     void Relax();
 
     std::vector<State> _states;
-    std::vector<Switch> _switches;
     std::vector<Parameter> _parameters;
     std::size_t _current = 0;
     /// Counts the changes of state, so that an event which causes one is noticed.
@@ -120,4 +125,5 @@ private:
     float _progress = 0;
     bool _finished = false;
     bool _posed = false;
+    std::vector<Switch> _switches;
 };
