@@ -118,6 +118,24 @@ TEST_F(TimingTest, AClipEventFiresOncePerCycleAtAnyFrameRateAndSpeed) {
         }
 }
 
+TEST_F(TimingTest, AClipFollowsItsSpeedParameterFromWhenItIsFirstSet) {
+    int hits = 0;
+    auto& animator = object.Add<Animator>();
+    animator.SetFloat("Other", 3);
+    animator.AddState("Walk",
+                      {.loops = true, .events = {{0.5F, [&] { ++hits; }}}, .speedParameter = "Speed"});
+    // Unset, the speed is 1; the other float has no say, before or after the speed is set.
+    engine.RunFor(2);
+    EXPECT_EQ(hits, 2);
+    animator.SetFloat("Speed", 2);
+    engine.RunFor(2);
+    EXPECT_EQ(hits, 6);
+    animator.SetFloat("Other", 0);
+    animator.SetFloat("Speed", 0.5F);
+    engine.RunFor(2);
+    EXPECT_EQ(hits, 7);
+}
+
 TEST_F(TimingTest, AnAnimatorFollowsTriggersAndBoolsAndRestoresTheRestPose) {
     object.SetLocalPosition({0, 5});
     auto& animator = object.Add<Animator>();
