@@ -5,11 +5,19 @@
 
 void Body::OnFirstFrame() { PhysicsWorld::Current().Join(*this); }
 
+void Body::OnDestroy() {
+    if (_body != nullptr) PhysicsWorld::Current().NoteDeparture();
+}
+
 void Body::Modify(DrawState& state) const {
     state.nudge = state.nudge * Affine::Of(_lastStride * (FrameClock::Current().StepProgress() - 1));
 }
 
 void Collider::OnFirstFrame() { PhysicsWorld::Current().Join(*this); }
+
+void Collider::OnDestroy() {
+    if (_joined) PhysicsWorld::Current().NoteDeparture();
+}
 
 void Collider::Ignore(Collider& other) { _ignored.emplace_back(other); }
 

@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnDestroy() final;
 
 private:
     friend class PhysicsWorld;
@@ -52,11 +53,13 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnDestroy() final;
 
 private:
     friend class PhysicsWorld;
 
     std::vector<Ref<Collider>> _ignored;
+    bool _joined = false;
 };
 
 /// Given to `OnContact` of the behaviours on a collider's object and on its body's object.

@@ -106,6 +106,7 @@ void PhysicsWorld::Join(Collider& collider) {
     definition.isSensor = collider.isTrigger;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&link);
     link.mirror = body->_body->CreateFixture(&definition);
+    collider._joined = true;
 }
 
 void PhysicsWorld::Step() {
@@ -119,6 +120,7 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::DropDestroyed() {
+    if (!std::exchange(_anyDeparted, false)) return;
     std::erase_if(_bodies, [this](const BodyLink& link) {
         if (!link.body) _world->DestroyBody(link.mirror);
         return !link.body;

@@ -18,6 +18,8 @@ public:
 
     void Join(Body& body);
     void Join(Collider& collider);
+    /// A joined body or collider is being destroyed: the next step looks for what has gone.
+    void NoteDeparture() { _anyDeparted = true; }
     void Step();
     Collider* CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) const;
 
@@ -62,4 +64,5 @@ private:
     /// A list, because the fixtures point at its entries.
     std::list<ColliderLink> _colliders;
     std::vector<Pair> _touching;
+    bool _anyDeparted = false;
 };

@@ -2,7 +2,18 @@
 
 #include "platform/scene/scene_object.h"
 
+#include <cstring>
 #include <stdexcept>
+
+namespace {
+
+/// An animator writes every part every frame, mostly what is already there. Bitwise, so that a
+/// change of sign on a zero still counts.
+template <class Value> bool Unchanged(const Value& old, const Value& value) {
+    return std::memcmp(&old, &value, sizeof(Value)) == 0;
+}
+
+}  // namespace
 
 /// A moved object's descendants are all marked as well, so the walk can stop at the first marked one.
 void SceneObject::MarkMoved() {
@@ -25,19 +36,23 @@ Vec2 SceneObject::LocalPosition() const {
 }
 
 void SceneObject::SetLocalPosition(Vec2 position) {
-    if (_rect)
+    if (_rect) {
         _rect->anchoredPosition = position - AnchorBox().At(_rect->pivot);
-    else
+    } else {
+        if (Unchanged(_position, position)) return;
         _position = position;
+    }
     MarkMoved();
 }
 
 void SceneObject::SetScale(Vec2 scale) {
+    if (Unchanged(_scale, scale)) return;
     _scale = scale;
     MarkMoved();
 }
 
 void SceneObject::SetRotation(float degrees) {
+    if (Unchanged(_rotation, degrees)) return;
     _rotation = degrees;
     MarkMoved();
 }

@@ -163,10 +163,18 @@ void Scene::BuryDestroyed() {
             if (object) End({object.Get()});
     if (_graveyard.empty()) return;
 
-    const auto isDestroyed = [](const Behaviour* b) { return b->_stage == Behaviour::Stage::Destroyed; };
+    std::ranges::sort(_departed);
+    const auto isDestroyed = [this](const Behaviour* b) { return std::ranges::binary_search(_departed, b); };
     std::erase_if(_awaitingFirstFrame, isDestroyed);
     for (auto& behaviours : _byPhase) std::erase_if(behaviours, isDestroyed);
+    _departed.clear();
     _graveyard.clear();
+}
+
+void Scene::Depart(Behaviour& behaviour) {
+    behaviour._stage = Behaviour::Stage::Destroyed;
+    behaviour._running = false;
+    _departed.push_back(&behaviour);
 }
 
 void Scene::Unload(bool persistentToo) {
@@ -197,8 +205,8 @@ void Scene::SayFarewell(SceneObject& object) {
     for (std::size_t i = 0; i < object._behaviours.size(); ++i) {
         using enum Behaviour::Stage;
         Behaviour& behaviour = *object._behaviours[i];
-        const auto before = std::exchange(behaviour._stage, Destroyed);
-        behaviour._running = false;
+        const auto before = behaviour._stage;
+        Depart(behaviour);
         if (before != Wired && before != Destroyed) Guarded(object.name, [&] { behaviour.OnDestroy(); });
     }
     for (SceneObject* child : std::vector{object._children}) SayFarewell(*child);
@@ -206,8 +214,7 @@ void Scene::SayFarewell(SceneObject& object) {
 
 void Scene::Expire(SceneObject& object) {
     for (const auto& behaviour : object._behaviours) {
-        behaviour->_stage = Behaviour::Stage::Destroyed;
-        behaviour->_running = false;
+        if (behaviour->_stage != Behaviour::Stage::Destroyed) Depart(*behaviour);
         behaviour->Expire();
     }
     for (SceneObject* child : object._children) Expire(*child);

@@ -53,7 +53,8 @@ private:
     void Unload(bool persistentToo);
     void End(const std::vector<SceneObject*>& trees);
     void SayFarewell(SceneObject& object);
-    static void Expire(SceneObject& object);
+    void Expire(SceneObject& object);
+    void Depart(Behaviour& behaviour);
 
     std::string _name;
     std::optional<PendingLoad> _pendingLoad;
@@ -66,6 +67,9 @@ private:
     std::array<std::vector<Behaviour*>, PhaseCount> _byPhase;
 
     std::vector<Ref<SceneObject>> _doomed;
+    /// Destroyed since the last burial. Compared by address only, so that the burial need not visit
+    /// every behaviour of a crowd to find the few that left.
+    std::vector<const Behaviour*> _departed;
     /// Ended, but kept in memory until the frame is over, since their own code may still be running.
     std::vector<std::unique_ptr<SceneObject>> _graveyard;
 };

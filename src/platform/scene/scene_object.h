@@ -158,16 +158,18 @@ private:
     Box AnchorBox() const;
 
     Scene* _scene;
-    SceneObject* _parent = nullptr;
-    std::vector<SceneObject*> _children;  ///< Owned.
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
+    std::vector<SceneObject*> _children;  ///< Owned.
 
+    // Side by side, since every part of a crowd reads them in every frame: a placement costs one or
+    // two cache lines, not four.
     std::optional<Rect> _rect;
+    SceneObject* _parent = nullptr;
+    mutable Affine _toWorld;
     Vec2 _position{0};  ///< Unused while there is a rectangle.
     Vec2 _scale{1};
     float _rotation = 0;
     float _depth = 0;
-    mutable Affine _toWorld;
     mutable bool _moved = true;
 
     bool _active = true;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/behaviour.h"
 
+#include <optional>
 #include <vector>
 
 class Drawable;
@@ -25,7 +26,8 @@ private:
         int relativeOrder;
     };
 
-    void Sort() const;
+    void Sort();
 
     std::vector<SortableSprite> _sortableSprites;
+    std::optional<int> _sortedAt;
 };
