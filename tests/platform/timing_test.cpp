@@ -136,6 +136,26 @@ TEST_F(TimingTest, AClipFollowsItsSpeedParameterFromWhenItIsFirstSet) {
     EXPECT_EQ(hits, 7);
 }
 
+TEST_F(TimingTest, EachStateFollowsItsOwnSpeedParameterWhicheverPlaysWhenItIsSet) {
+    int walks = 0;
+    int runs = 0;
+    auto& animator = object.Add<Animator>();
+    animator.AddState("Walk", {.loops = true, .events = {{0.5F, [&] { ++walks; }}}, .speedParameter = "Walk"})
+        .AddState("Run", {.loops = true, .events = {{0.5F, [&] { ++runs; }}}, .speedParameter = "Run"});
+    animator.SetFloat("Run", 3);
+    engine.RunFor(2);
+    EXPECT_EQ(walks, 2);
+    animator.SetTrigger("Run");
+    engine.RunFor(2);
+    EXPECT_EQ(runs, 6);
+    animator.SetFloat("Walk", 0);
+    engine.RunFor(1);
+    EXPECT_EQ(runs, 9);
+    animator.SetTrigger("Walk");
+    engine.RunFor(2);
+    EXPECT_EQ(walks, 2);
+}
+
 TEST_F(TimingTest, AnAnimatorFollowsTriggersAndBoolsAndRestoresTheRestPose) {
     object.SetLocalPosition({0, 5});
     auto& animator = object.Add<Animator>();

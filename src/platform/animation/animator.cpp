@@ -69,11 +69,11 @@ Animator& Animator::AddState(std::string name, Clip clip) {
                        .events = std::move(clip.events),
                        .seconds = clip.seconds,
                        .loops = clip.loops,
-                       .speedSlot = std::nullopt,
                        .speedParameter = std::move(clip.speedParameter),
                        .name = std::move(name),
                        .next = std::move(clip.next),
                        .startAt = clip.startAt});
+    Cue();
     return *this;
 }
 
@@ -105,6 +105,10 @@ void Animator::SetFloat(std::string_view name, float value) {
         _parameters.push_back({std::string{name}, value});
     else
         found->value = value;
+    if (!_states.empty()) {
+        const std::string& speed = _states[_current].speedParameter;
+        if (!speed.empty() && speed == name) _playing.speed = value;
+    }
 }
 
 float Animator::GetFloat(std::string_view name) const { return Read(name, 1); }
@@ -114,14 +118,13 @@ float Animator::Read(std::string_view name, float fallback) const {
     return found == _parameters.end() ? fallback : found->value;
 }
 
-float Animator::Speed(State& state) {
-    if (state.speedParameter.empty()) return 1;
-    if (!state.speedSlot) {
-        const auto found = std::ranges::find(_parameters, state.speedParameter, &Parameter::name);
-        if (found == _parameters.end()) return GetFloat(state.speedParameter);
-        state.speedSlot = static_cast<std::uint32_t>(found - _parameters.begin());
-    }
-    return _parameters[*state.speedSlot].value;
+void Animator::Cue() {
+    const State& state = _states[_current];
+    _playing = {.tracks = state.tracks,
+                .events = state.events,
+                .seconds = state.seconds,
+                .speed = state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter),
+                .loops = state.loops};
 }
 
 const std::string& Animator::CurrentState() const { return _states.at(_current).name; }
@@ -129,6 +132,7 @@ const std::string& Animator::CurrentState() const { return _states.at(_current).
 void Animator::Enter(std::size_t state) {
     if (_posed && state != _current) Relax();
     _current = state;
+    Cue();
     _progress = _states[state].startAt;
     _finished = false;
     ++_entries;
@@ -137,13 +141,12 @@ void Animator::Enter(std::size_t state) {
 
 void Animator::Pose() {
     _posed = true;
-    for (const auto& [track, rest] : _states[_current].tracks) Apply(track, rest, track.curve(_progress));
+    for (const auto& [track, rest] : _playing.tracks) Apply(track, rest, track.curve(_progress));
 }
 
 void Animator::Relax() {
     _posed = false;
-    for (const auto& [track, rest] : _states[_current].tracks)
-        Apply(track, rest, Neutral(track.property, rest));
+    for (const auto& [track, rest] : _playing.tracks) Apply(track, rest, Neutral(track.property, rest));
 }
 
 void Animator::OnEnable() {
@@ -156,16 +159,15 @@ void Animator::OnEnable() {
 
 void Animator::OnAnimate() {
     if (_states.empty() || _finished) return;
-    State& state = _states[_current];
-    const float speed = Speed(state);
-    if (speed <= 0) return;
+    const Playing& playing = _playing;
+    if (playing.speed <= 0) return;
 
     // One lap at a time, so that a long frame skips no event.
-    float ahead = Clock::FrameTime() * speed / state.seconds;
+    float ahead = Clock::FrameTime() * playing.speed / playing.seconds;
     while (_progress + ahead >= 1) {
         ahead -= 1 - _progress;
         if (!PlayTo(1)) return;
-        if (!state.loops) return Finish();
+        if (!playing.loops) return Finish();
         _progress = 0;
     }
     if (PlayTo(_progress + ahead)) Pose();
@@ -174,7 +176,7 @@ void Animator::OnAnimate() {
 bool Animator::PlayTo(float progress) {
     const float from = std::exchange(_progress, progress);
     const unsigned entries = _entries;
-    for (const ClipEvent& event : _states[_current].events) {
+    for (const ClipEvent& event : _playing.events) {
         if (event.at < from || (event.at >= progress && progress < 1)) continue;
         event.action();
         if (entries != _entries || !IsRunning()) return false;

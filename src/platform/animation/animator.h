@@ -5,8 +5,7 @@
 #include "platform/scene/behaviour.h"
 #include "platform/timing/curve.h"
 
-#include <cstdint>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,8 +90,6 @@ private:
         std::vector<ClipEvent> events;
         float seconds;
         bool loops;
-        /// Where the speed parameter sits in `_parameters`, once it is there. They are never removed.
-        std::optional<std::uint32_t> speedSlot;
         std::string speedParameter;
         std::string name;
         std::string next;
@@ -108,8 +105,19 @@ private:
         float value;
     };
 
+    /// What a frame of the present state reads, held in the animator itself so that a frame need not
+    /// reach into the list of states.
+    struct Playing {
+        std::span<const PosedTrack> tracks;
+        std::span<const ClipEvent> events;
+        float seconds = 1;
+        float speed = 1;
+        bool loops = false;
+    };
+
     float Read(std::string_view name, float fallback) const;
-    float Speed(State& state);
+    /// Takes up the present state again after it or the parameters changed.
+    void Cue();
     void Enter(std::size_t state);
     /// Fires the events on the way. False when one of them left the state or stopped the animator.
     bool PlayTo(float progress);
@@ -117,13 +125,14 @@ private:
     void Pose();
     void Relax();
 
-    std::vector<State> _states;
-    std::vector<Parameter> _parameters;
-    std::size_t _current = 0;
-    /// Counts the changes of state, so that an event which causes one is noticed.
-    unsigned _entries = 0;
+    Playing _playing;
     float _progress = 0;
     bool _finished = false;
     bool _posed = false;
+    /// Counts the changes of state, so that an event which causes one is noticed.
+    unsigned _entries = 0;
+    std::size_t _current = 0;
+    std::vector<State> _states;
+    std::vector<Parameter> _parameters;
     std::vector<Switch> _switches;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/ref.h"
 #include "platform/base/sole.h"
 #include "platform/timing/sequence.h"
 #include "platform/timing/tween.h"
@@ -20,8 +21,13 @@ private:
 
 class TweenRunner : public Sole<TweenRunner> {
 public:
+    struct Entry {
+        /// Of the tween's target, which never changes, so that a kill by target reads this list alone.
+        Liveness target;
+        std::shared_ptr<Tween::State> state;
+    };
     /// In the order they were made.
-    std::vector<std::shared_ptr<Tween::State>> tweens;
+    std::vector<Entry> tweens;
 
     void Advance();
 };

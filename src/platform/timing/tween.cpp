@@ -41,7 +41,7 @@ void Tween::State::Kill() {
 
 void TweenRunner::Advance() {
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
-        Tween::State& tween = *tweens[i];
+        Tween::State& tween = *tweens[i].state;
         if (tween.IsOver()) continue;
         try {
             tween.Advance();
@@ -50,7 +50,7 @@ void TweenRunner::Advance() {
             ReportCaught("a tween of " + tween.TargetName(), exception);
         }
     }
-    std::erase_if(tweens, [](const auto& tween) { return tween->IsOver(); });
+    std::erase_if(tweens, [](const Entry& entry) { return entry.state->IsOver(); });
 }
 
 std::string Tween::State::TargetName() const {
@@ -64,7 +64,7 @@ Tween Tween::Launch(const Tracked& target, float seconds) {
     state->target = target;
     state->seconds = seconds;
     state->bornInFrame = Clock::FrameNumber();
-    TweenRunner::Current().tweens.push_back(state);
+    TweenRunner::Current().tweens.push_back({target.Life(), state});
     return Tween{state};
 }
 
@@ -75,12 +75,12 @@ Tween Tween::After(const Tracked& owner, float seconds, Action action) {
 void Tween::KillAllOf(const Tracked& target) {
     const auto& tweens = TweenRunner::Current().tweens;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i)
-        if (tweens[i]->target.Life() == target.Life()) tweens[i]->Kill();
+        if (tweens[i].target == target.Life()) tweens[i].state->Kill();
 }
 
 void Tween::KillAll() {
     const auto& tweens = TweenRunner::Current().tweens;
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) tweens[i]->Kill();
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) tweens[i].state->Kill();
 }
 
 template <class Field, class T> Tween Tween::With(Field State::*field, T value) const {
