@@ -159,7 +159,11 @@ void PhysicsWorld::MoveObjects() {
 
 /// After the step, because a hook may destroy what Box2D is working on.
 void PhysicsWorld::ReportContacts() {
-    std::vector<Pair> touching;
+    // Last step's pairs move aside, and both lists keep their memory from step to step.
+    std::vector<Pair>& before = _touchedBefore;
+    std::vector<Pair>& touching = _touching;
+    std::swap(before, touching);
+    touching.clear();
     for (b2Contact* contact = _world->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
         Collider* first = ColliderOf(*contact->GetFixtureA());
         Collider* second = ColliderOf(*contact->GetFixtureB());
@@ -168,7 +172,6 @@ void PhysicsWorld::ReportContacts() {
         else if (contact->IsTouching() && first->IsRunning() && second->IsRunning())
             touching.push_back({first, second});
     }
-    const std::vector<Pair> before = std::exchange(_touching, touching);
 
     const auto report = [](const Pair& pair, Contact::Moment moment) {
         const auto& [first, second] = pair;

@@ -64,5 +64,6 @@ private:
     /// A list, because the fixtures point at its entries.
     std::list<ColliderLink> _colliders;
     std::vector<Pair> _touching;
+    std::vector<Pair> _touchedBefore;
     bool _anyDeparted = false;
 };

@@ -7,6 +7,9 @@
 
 namespace {
 
+/// Far enough ahead to hide a cache miss behind the hooks in between, near enough to stay in cache.
+constexpr std::size_t PrefetchDistance = 8;
+
 std::vector<Behaviour*> Sorted(const std::vector<Behaviour*>& behaviours, const HookOrder& order) {
     const auto placeOf = [&](std::type_index type) { return std::ranges::find(order, type) - order.begin(); };
     const auto unnamed = std::ssize(order);
@@ -150,6 +153,9 @@ void Scene::Run(Phase phase) {
 
     // By index: a hook may lengthen the list.
     for (std::size_t i = 0; i < behaviours.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        // The behaviours of a crowd lie scattered on the heap, and the list alone cannot say which
+        // will run: fetch a few ahead, so that each one's first touch does not wait on memory.
+        if (i + PrefetchDistance < behaviours.size()) __builtin_prefetch(behaviours[i + PrefetchDistance]);
         Behaviour& behaviour = *behaviours[i];
         // A suspended game is still seen, so it is still laid out.
         if (phase == Phase::Layout ? behaviour._running : MayRun(behaviour))
@@ -166,7 +172,13 @@ void Scene::BuryDestroyed() {
     std::ranges::sort(_departed);
     const auto isDestroyed = [this](const Behaviour* b) { return std::ranges::binary_search(_departed, b); };
     std::erase_if(_awaitingFirstFrame, isDestroyed);
-    for (auto& behaviours : _byPhase) std::erase_if(behaviours, isDestroyed);
+    // A behaviour is listed only for the phases it has hooks for, so the lists of a crowd that none of
+    // the departed ever joined need no search.
+    unsigned phasesLeft = 0;
+    for (const Behaviour* behaviour : _departed) phasesLeft |= behaviour->_phases;
+    for (std::size_t phase = 0; phase < PhaseCount; ++phase)
+        if ((phasesLeft & Behaviour::Bit(static_cast<Phase>(phase))) != 0)
+            std::erase_if(_byPhase[phase], isDestroyed);
     _departed.clear();
     _graveyard.clear();
 }
