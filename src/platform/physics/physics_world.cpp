@@ -18,11 +18,12 @@ template <class Items, class Item> bool Contains(const Items& items, const Item&
     return std::ranges::find(items, item) != items.end();
 }
 
-void Reshape(b2CircleShape& circle, const Collider& collider, const Body& body) {
+/// Without a body, the collider's own object carries it, and its placement stands for both.
+void Reshape(b2CircleShape& circle, const Collider& collider, const Body* body) {
     const Affine& placement = collider.Object().ToWorld();
     const Vec2 stretch = placement.Stretch();
     circle.m_radius = std::max(collider.radius * std::max(stretch.x, stretch.y), b2_linearSlop);
-    circle.m_p = ToBox2d(placement.origin - body.Object().Position());
+    circle.m_p = ToBox2d(placement.origin - (body != nullptr ? body->Object().Position() : placement.origin));
 }
 
 struct FixtureGatherer : b2QueryCallback {
@@ -98,14 +99,17 @@ void PhysicsWorld::Join(Collider& collider) {
     if (body == nullptr) body = &collider.Object().Add<Body>(Body::Kind::Kinematic);
     Join(*body);
 
+    const bool onBody = &body->Object() == &collider.Object();
     b2CircleShape circle;
-    Reshape(circle, collider, *body);
-    ColliderLink& link = _colliders.emplace_back(ColliderLink{collider, body, nullptr});
+    Reshape(circle, collider, onBody ? nullptr : body);
+    ColliderLink& link =
+        _colliders.emplace_back(ColliderLink{.collider = collider, .body = body, .onBody = onBody});
     b2FixtureDef definition;
     definition.shape = &circle;
     definition.isSensor = collider.isTrigger;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&link);
     link.mirror = body->_body->CreateFixture(&definition);
+    link.circle = static_cast<b2CircleShape*>(link.mirror->GetShape());
     collider._joined = true;
 }
 
@@ -140,7 +144,7 @@ void PhysicsWorld::CatchUp() {
             body->_destination ? (*body->_destination - position) / Clock::FixedStep : body->_velocity));
     }
     for (ColliderLink& link : _colliders) {
-        Reshape(*static_cast<b2CircleShape*>(link.mirror->GetShape()), *link.collider, *link.body);
+        Reshape(*link.circle, *link.collider, link.onBody ? nullptr : &*link.body);
         link.layer = link.collider->Object().layer;
         link.meets = link.collider->meets;
         link.ignoresAny = !link.collider->_ignored.empty();

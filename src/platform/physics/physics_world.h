@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 
+class b2CircleShape;
 class b2Fixture;
 class b2World;
 
@@ -33,7 +34,11 @@ private:
     struct ColliderLink {
         Ref<Collider> collider;
         Ref<Body> body;
-        b2Fixture* mirror;
+        b2Fixture* mirror = nullptr;
+        /// The fixture's own shape, reached without a visit to the fixture.
+        b2CircleShape* circle = nullptr;
+        /// Sits on its body's own object, so a step need not visit the body to place the circle.
+        bool onBody = false;
         /// What the contact filter reads during a step, taken just before it, when nothing can change
         /// them: it then turns down the pairs of a crowd without a visit to each collider.
         Layers layer;
