@@ -22,11 +22,14 @@ Box FilledPart(Box box, ImageStyle::Side from, float fill) {
 void PaintShimmer(Painter& painter, const Sprite& sprite, const Box& box, Brush brush, float scroll) {
     const float reach = box.Size().x * 0.15F;
     const float middle = glm::mix(box.min.x - reach, box.max.x + reach, scroll);
+    // Enough bands that their edges blend, each faint, so that the middle adds up to the same light.
+    constexpr int Bands = 8;
     brush.glows = true;
-    brush.color.a *= 0.12F;
-    for (const float share : {1.0F, 0.66F, 0.33F}) {
-        const Box band{{middle - reach * share, box.min.y}, {middle + reach * share, box.max.y}};
-        brush.crop = &band;
+    brush.color.a *= 0.36F / Bands;
+    for (int band = Bands; band > 0; --band) {
+        const float share = static_cast<float>(band) / Bands;
+        const Box strip{{middle - reach * share, box.min.y}, {middle + reach * share, box.max.y}};
+        brush.crop = &strip;
         painter.Paint(sprite, box, brush);
     }
 }
