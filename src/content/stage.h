@@ -33,6 +33,9 @@ struct Stage {
     SceneObject& dialogs;
     /// Flying coins and click marks.
     SceneObject& effects;
+
+    /// The base's health and shield bars, which the battlefield makes and the battle HUD takes in.
+    SceneObject* baseBars = nullptr;
 };
 
 /// Builds the camera, the canvas with its bands, and the managers that every area relies on.

@@ -175,6 +175,7 @@ TEST(Intro, SendsAPlayerWithoutAFighterBackToTheGridAsItWasLeft) {
     game.RunFor(1);
 
     EXPECT_FALSE(game.IsShown("BattleHud"));
+    EXPECT_FALSE(game.IsShown("BaseBars"));
     EXPECT_EQ(GridPlay::OnTable(), offer);
     EXPECT_EQ(SilverCoinData::Amount, silver);
     EXPECT_FALSE(game.Find("SaveSlotLocked").IsActive());

@@ -5,7 +5,6 @@
 #include "content/cats/keeper_rig.h"
 #include "content/kit/heading.h"
 #include "content/stage.h"
-#include "core/events_manager.h"
 #include "platform/scene/scenes.h"
 #include "screens/adaptation/text_with_underlay.h"
 
@@ -19,8 +18,9 @@ TextWithUnderlay& AddNumber(SceneObject& bar) {
     return Kit::Heading(bar, "Number", Rect::Stretched({40, -6}), 46);
 }
 
-void AddBars(Base& base, SceneObject& hud) {
-    SceneObject& bars = Kit::HiddenGroup(hud, "BaseBars");
+/// Made here, with the base, and shown by the battle HUD, which takes them in.
+SceneObject& AddBars(Base& base, SceneObject& hud) {
+    SceneObject& bars = Kit::Group(hud, "BaseBars");
     base._fillbarHP =
         Kit::Bar(bars, "Health", Kit::FromTop(-180, BarsLine, {590, 60}), Palette::Health, "icon_heart");
     base._fillBarShield =
@@ -28,11 +28,7 @@ void AddBars(Base& base, SceneObject& hud) {
     base._fillBarShield->fill = 0;
     base._textWithUnderlayHealth = AddNumber(*base._fillbarHP->Object().Parent());
     base._textWithUnderlayShield = AddNumber(*base._fillBarShield->Object().Parent());
-
-    // They come and go with the tray that they lie on.
-    EventsManager::OnWaveStart.Add(&bars, [&bars] { bars.SetActive(true); });
-    for (Event<>* end : {&EventsManager::OnWaveEnd, &EventsManager::OnWin, &EventsManager::OnGameOver})
-        end->Add(&bars, [&bars] { bars.SetActive(false); });
+    return bars;
 }
 
 Effect Chips() {
@@ -73,7 +69,7 @@ void BuildBase(Stage& stage, const Sceneries& sceneries) {
     auto& base = Scenes::NewObject("Base", OnField(0, WallLine)).Add<Base>();
     base._talentTreeStats = stage.talentStats;
     base._circleInside = sceneries.wallBlushes;
-    AddBars(base, stage.hud);
+    stage.baseBars = &AddBars(base, stage.hud);
     AddEffects(base);
     stage.hub._PlayerAnimation = BuildKeeper();
 }

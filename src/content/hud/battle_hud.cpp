@@ -142,8 +142,6 @@ Image& AddExperienceBar(SceneObject& layer) {
 
 void BuildBattleHud(Stage& stage, const OfferDialogs& dialogs) {
     auto& panel = Group(stage.hud, "GamePlayPanel").Add<GamePlayPanelUI>();
-    // The base's bars share this layer and lie over the tray's edge.
-    panel.Object().SetSiblingIndex(0);
     SceneObject& root = HiddenGroup(panel.Object(), "BattleHud");
     panel._mainPanel = root;
     panel._levelText = AddWaveTitle(root);
@@ -156,4 +154,6 @@ void BuildBattleHud(Stage& stage, const OfferDialogs& dialogs) {
     AddSpeedBoost(panel, *stage.hub._GameManager, dialogs.speedBoost);
     AddHeal(panel);
     AddAutoUltimate(root, dialogs.autoUltimate);
+    // The base's bars lie over the tray's edge, and come and go with the rest of the HUD.
+    stage.baseBars->SetParent(&root);
 }
