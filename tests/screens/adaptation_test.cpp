@@ -1,4 +1,5 @@
 #include "core/events_manager.h"
+#include "platform/base/guard.h"
 #include "platform/render/camera.h"
 #include "platform/render/particles.h"
 #include "platform/render/sprite_view.h"
@@ -104,13 +105,45 @@ TEST(Sorting, WhatStandsLowerIsDrawnInFrontAndKeepsItsOwnLayers) {
     const auto orderAt = [&](float y) {
         figure.SetPosition({0, y});
         engine.Step();
-        return figure.Get<SpriteView>().order;
+        return figure.Get<SpriteView>().DrawOrder();
     };
     EXPECT_EQ(orderAt(1.237F), -123 + 3);
     EXPECT_EQ(orderAt(-2.5F), -123 + 3);
     figure.Get<AutoSetSortingOrder>().IsDynamic = true;
     EXPECT_EQ(orderAt(-2.5F), 250 + 3);
     EXPECT_EQ(orderAt(-0.009F), 3);
+}
+
+TEST(Sorting, SurvivesAPartThatGoesAndPartsLeftBehindKeepTheirRow) {
+    TestEngine engine;
+    SceneObject& figure = Template{
+        "Figure", [](SceneObject& root) {
+            auto& sorter = root.Add<AutoSetSortingOrder>();
+            sorter.IsDynamic = true;
+            for (const int order : {1, 2}) {
+                auto& part = root.AddChild("Part").Add<SpriteView>();
+                part.order = order;
+                sorter._spriteRenderers.emplace_back(&part);
+            }
+        }}.Clone();
+    figure.SetPosition({0, -1});
+    engine.Step();
+    SceneObject& kept = figure.Child(0);
+    kept.SetParent(nullptr);
+    figure.Child(0).Destroy();
+    engine.Step();
+
+    const int caught = CaughtExceptionCount();
+    figure.SetPosition({0, -2});
+    engine.Step();
+    EXPECT_EQ(CaughtExceptionCount(), caught + 1) << "a part has gone";
+
+    // The part taken away follows its character's row while the character lasts, and then keeps it.
+    EXPECT_EQ(kept.Get<SpriteView>().DrawOrder(), 200 + 1);
+    figure.Destroy();
+    engine.Step();
+    EXPECT_EQ(kept.Get<SpriteView>().DrawOrder(), 200 + 1);
+    EXPECT_EQ(kept.Get<SpriteView>().order, 200 + 1);
 }
 
 TEST(Background, CoversItsAreaByResizingOrByScaling) {

@@ -73,6 +73,8 @@ public:
 
     const std::string& CurrentState() const;
 
+    void Prefetch() const override;
+
 protected:
     void OnEnable() override;
     void OnAnimate() override;

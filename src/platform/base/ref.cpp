@@ -29,9 +29,16 @@ Tracked::Tracked() {
     slots.vacant.pop_back();
 }
 
-Tracked::~Tracked() { Expire(); }
+// The hook is not called from here: the derived parts have gone already.
+Tracked::~Tracked() { Vacate(); }
 
 void Tracked::Expire() {
+    if (!_life.IsAlive()) return;
+    OnExpire();
+    Vacate();
+}
+
+void Tracked::Vacate() {
     if (!_life.IsAlive()) return;
     Slots& slots = AllSlots();
     ++slots.generations[_life._slot];

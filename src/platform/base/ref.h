@@ -34,8 +34,12 @@ public:
 protected:
     /// Empties every `Ref` to this object ahead of the release of its memory.
     void Expire();
+    /// Just before the `Ref`s empty, once. Destructors of derived classes run before it.
+    virtual void OnExpire() {}
 
 private:
+    void Vacate();
+
     Liveness _life;
 };
 

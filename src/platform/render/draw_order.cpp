@@ -25,7 +25,7 @@ void Gather(const SceneObject& object, DrawState state, DrawPurpose purpose, std
             if (const Drawable* drawable = behaviour->AsDrawable();
                 drawable != nullptr && drawable->IsEnabled())
                 items.push_back({drawable, state, isOnScreenCanvas,
-                                 state.canvas != nullptr ? state.canvas->order : drawable->order});
+                                 state.canvas != nullptr ? state.canvas->order : drawable->DrawOrder()});
     for (const SceneObject* child : object.Children()) Gather(*child, state, purpose, items);
 }
 

@@ -17,7 +17,7 @@ enum class Phase : std::uint8_t { FixedStep, Frame, Animation, Particles, AfterF
 inline constexpr std::size_t PhaseCount = 6;
 
 /// A piece of logic or look attached to a scene object, which owns it. The scene calls its hooks.
-class Behaviour : public Tracked {
+class alignas(64) Behaviour : public Tracked {
 public:
     SceneObject& Object() const { return *_object; }
 
@@ -34,6 +34,10 @@ public:
     /// Drawing asks every shown behaviour in every frame, which is too often for a dynamic_cast.
     virtual const Drawable* AsDrawable() const { return nullptr; }
     virtual const DrawModifier* AsDrawModifier() const { return nullptr; }
+
+    /// Asks the memory for what the next frame hook will read. The frame loop calls it a few
+    /// behaviours ahead, so that a crowd's scattered parts arrive while others run.
+    virtual void Prefetch() const {}
 
 protected:
     /// Once, when the scene or clone is fully wired, even on a hidden object.

@@ -32,11 +32,11 @@ const Affine& SceneObject::ToWorld() const {
 }
 
 Vec2 SceneObject::LocalPosition() const {
-    return _rect ? AnchorBox().At(_rect->pivot) + _rect->anchoredPosition : _position;
+    return _hasRect ? AnchorBox().At(_rect->pivot) + _rect->anchoredPosition : _position;
 }
 
 void SceneObject::SetLocalPosition(Vec2 position) {
-    if (_rect) {
+    if (_hasRect) {
         _rect->anchoredPosition = position - AnchorBox().At(_rect->pivot);
     } else {
         if (Unchanged(_position, position)) return;
@@ -78,6 +78,7 @@ const Rect& SceneObject::GetRect() const {
 void SceneObject::SetRect(const Rect& rect) {
     if (_rect == rect) return;
     _rect = rect;
+    _hasRect = true;
     MarkMoved();
 }
 
@@ -111,7 +112,7 @@ Box SceneObject::LocalBox() const {
 
 /// The span between the anchors, in the parent's units. A parent without a rectangle is a point.
 Box SceneObject::AnchorBox() const {
-    if (_parent == nullptr || !_parent->_rect) return {};
+    if (_parent == nullptr || !_parent->_hasRect) return {};
     const Box parent = _parent->LocalBox();
     return {parent.At(_rect->anchorMin), parent.At(_rect->anchorMax)};
 }

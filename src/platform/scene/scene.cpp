@@ -156,6 +156,7 @@ void Scene::Run(Phase phase) {
         // The behaviours of a crowd lie scattered on the heap, and the list alone cannot say which
         // will run: fetch a few ahead, so that each one's first touch does not wait on memory.
         if (i + PrefetchDistance < behaviours.size()) __builtin_prefetch(behaviours[i + PrefetchDistance]);
+        if (i + PrefetchDistance / 2 < behaviours.size()) behaviours[i + PrefetchDistance / 2]->Prefetch();
         Behaviour& behaviour = *behaviours[i];
         // A suspended game is still seen, so it is still laid out.
         if (phase == Phase::Layout ? behaviour._running : MayRun(behaviour))

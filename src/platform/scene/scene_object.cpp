@@ -32,6 +32,7 @@ SceneObject& SceneObject::AddChild(std::string childName, Vec2 localPosition) {
 SceneObject& SceneObject::AddChild(std::string childName, const Rect& rect) {
     SceneObject& child = Make(_scene, std::move(childName), this);
     child._rect = rect;
+    child._hasRect = true;
     return child;
 }
 

@@ -16,11 +16,9 @@ class Scene;
 
 /// A node of the scene tree: a placement, perhaps a UI rectangle, children and behaviours.
 /// y points up. Under a screen canvas world positions are screen pixels.
-class SceneObject final : public Tracked {
+class alignas(64) SceneObject final : public Tracked {
 public:
-    std::string name;
-    std::string tag;
-    Layers layer;
+    // `name`, `tag` and `layer` are declared below, among the fields, for the sake of the layout.
 
     ~SceneObject() override;
 
@@ -111,6 +109,11 @@ public:
     Vec2 Position() const { return ToWorld().origin; }
     void SetPosition(Vec2 position);
     const Affine& ToWorld() const;
+    /// Asks the memory for the placement, ahead of a read or write of it.
+    void PrefetchPlacement() const {
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_moved);
+    }
 
     /// The position with its depth, which takes no part in drawing.
     Vec3 Position3() const;
@@ -118,7 +121,7 @@ public:
 
     // The UI rectangle. All but the first two throw on an object that has none.
 
-    bool HasRect() const { return _rect.has_value(); }
+    bool HasRect() const { return _hasRect; }
     void SetRect(const Rect& rect);
     const Rect& GetRect() const;
     Vec2 AnchoredPosition() const { return GetRect().anchoredPosition; }
@@ -157,23 +160,36 @@ private:
     void MarkMoved();
     Box AnchorBox() const;
 
-    Scene* _scene;
+    // A crowd's parts are read and written in every frame, so their fields are laid out by cache line.
+    // The first line, after the base's 16 bytes, holds what a walk of the tree reads.
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
     std::vector<SceneObject*> _children;  ///< Owned.
 
-    // Side by side, since every part of a crowd reads them in every frame: a placement costs one or
-    // two cache lines, not four.
-    std::optional<Rect> _rect;
-    SceneObject* _parent = nullptr;
+    // The second holds the placement, all that moving or placing the object touches.
+    alignas(64) SceneObject* _parent = nullptr;
     mutable Affine _toWorld;
     Vec2 _position{0};  ///< Unused while there is a rectangle.
     Vec2 _scale{1};
     float _rotation = 0;
     float _depth = 0;
-    mutable bool _moved = true;
 
+public:
+    Layers layer;
+
+private:
+    mutable bool _moved = true;
+    bool _hasRect = false;  ///< Whether `_rect` holds one, read here without a visit to it.
     bool _active = true;
     bool _shown = true;
+
+    // The rest is seldom read.
+public:
+    std::string name;
+    std::string tag;
+
+private:
+    std::optional<Rect> _rect;
+    Scene* _scene;
     bool _doomed = false;
     bool _persistent = false;
 };

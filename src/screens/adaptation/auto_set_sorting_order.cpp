@@ -3,24 +3,18 @@
 #include "core/m_utils.h"
 #include "platform/render/drawable.h"
 
-#include <algorithm>
-
 void AutoSetSortingOrder::OnCreate() {
-    for (const Ref<Drawable>& sprite : _spriteRenderers) _sortableSprites.push_back({sprite, sprite->order});
+    for (const Ref<Drawable>& sprite : _spriteRenderers) _rows.Follow(*sprite);
 }
 
 void AutoSetSortingOrder::OnFrame() {
     if (IsDynamic) Sort();
 }
 
+// Each sprite keeps its order from creation, and the row is added to it: a character that walks
+// into another row moves all its sprites without visiting them.
 void AutoSetSortingOrder::Sort() {
-    const int baseOrder = M_Utils::GetSortingOrder(Object());
-    // Nothing else writes these orders once the character is made, so one that stays in its row need
-    // not visit its sprites. One whose sprite has gone still fails below, as it always did.
-    const auto isThere = [](const SortableSprite& sortable) {
-        return static_cast<bool>(sortable.spriteRenderer);
-    };
-    if (_sortedAt == baseOrder && std::ranges::all_of(_sortableSprites, isThere)) return;
-    _sortedAt = baseOrder;
-    for (const auto& [sprite, relativeOrder] : _sortableSprites) sprite->order = baseOrder + relativeOrder;
+    _rows.Set(M_Utils::GetSortingOrder(Object()));
+    // One whose sprite has gone fails, as it would if it wrote the orders itself.
+    if (_rows.LostAny()) ThrowEmptyRef();
 }

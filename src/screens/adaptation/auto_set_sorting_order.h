@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/render/drawable.h"
 #include "platform/scene/behaviour.h"
 
-#include <optional>
 #include <vector>
-
-class Drawable;
 
 /// Draws a character in front of those that stand higher on the field.
 class AutoSetSortingOrder : public Behaviour {
@@ -21,13 +19,7 @@ protected:
     void OnFrame() override;
 
 private:
-    struct SortableSprite {
-        Ref<Drawable> spriteRenderer;
-        int relativeOrder;
-    };
-
     void Sort();
 
-    std::vector<SortableSprite> _sortableSprites;
-    std::optional<int> _sortedAt;
+    OrderShift _rows;
 };
