@@ -30,10 +30,12 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    Kind _kind;
-    std::optional<Vec2> _destination;
-    Vec2 _velocity{0};
+    // A walk by `MoveTo` reads and writes only the first three, which share a cache line with the
+    // behaviour's own fields.
     Vec2 _lastStride{0};
+    std::optional<Vec2> _destination;
+    Kind _kind;
+    Vec2 _velocity{0};
     b2Body* _body = nullptr;
 };
 
