@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include "platform/physics/physics_world.h"
 #include "platform/probe.h"
 #include "support/test_engine.h"
 
@@ -66,6 +67,45 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderOfItsLayersEvenFromInside) {
     EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 5, foes), &near);
     EXPECT_EQ(Physics::CastRay({2, 0}, {0, 1}, 0.1F, foes), &far);
     EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 1.5F, foes), nullptr);
+}
+
+TEST(PhysicsCrowd, ACrowdMeetsShotsInTheOrderOfTheFullSearch) {
+    // A crowd that meets nothing of its own walks onto shots that meet it, which stand in pairs on one
+    // spot, so that one member often comes upon two at once.
+    const auto trace = [](bool searchesCrowdApart) {
+        PhysicsWorld::searchesCrowdApart = searchesCrowdApart;
+        TestEngine engine;
+        const Layers crowd = Layers::Named("Crowd");
+        for (int i = 0; i < 240; ++i) {
+            const Vec2 at{static_cast<float>(i % 12) * 0.25F, 1 + static_cast<float>(i / 12) * 0.2F};
+            SceneObject& member = Scenes::NewObject("c" + std::to_string(i), at);
+            member.layer = crowd;
+            member.Add<Body>(Body::Kind::Dynamic).SetVelocity({0, -1});
+            member.Add<Collider>(0.3F);
+        }
+        struct Recorder : Behaviour {
+            Trace* felt = nullptr;
+            void OnContact(const Contact& contact) override {
+                if (contact.moment == Contact::Moment::Stay) return;
+                felt->push_back(Object().name + (contact.moment == Contact::Moment::Begin ? "+" : "-") +
+                                contact.other.Object().name);
+            }
+        };
+        Trace felt;
+        for (int i = 0; i < 12; ++i) {
+            SceneObject& shot =
+                Scenes::NewObject("s" + std::to_string(i), Vec2{0.5F * static_cast<float>(i / 2), 0});
+            shot.Add<Body>(Body::Kind::Kinematic);
+            shot.Add<Collider>(0.2F).meets = crowd;
+            shot.Add<Recorder>().felt = &felt;
+        }
+        engine.RunFor(3);
+        PhysicsWorld::searchesCrowdApart = true;
+        return felt;
+    };
+    const Trace apart = trace(true);
+    EXPECT_GT(apart.size(), 1000U);
+    EXPECT_EQ(apart, trace(false));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -35,7 +36,91 @@ struct FixtureGatherer : b2QueryCallback {
     }
 };
 
+/// The pair search's view of the stepping world. Two members of its crowd lie on one layer that neither
+/// meets, so the filter would turn their pair down.
+struct Crowd {
+    const b2BroadPhase* broadPhase = nullptr;
+    /// By proxy.
+    std::vector<bool> isMember;
+    /// The proxies outside the crowd.
+    std::vector<std::int32_t> others;
+
+    bool Includes(std::int32_t proxy) const {
+        return static_cast<std::size_t>(proxy) < isMember.size() && isMember[static_cast<std::size_t>(proxy)];
+    }
+};
+
+/// There is one world at a time, and it searches for pairs only inside a step.
+Crowd crowd;
+const Crowd* stepping = nullptr;
+
+struct Stepping {
+    explicit Stepping(const Crowd& world) { stepping = &world; }
+    Stepping(const Stepping&) = delete;
+    Stepping& operator=(const Stepping&) = delete;
+    ~Stepping() { stepping = nullptr; }
+};
+
+/// The leaves of a tree in the order in which every query meets them.
+struct LeafOrder {
+    std::vector<std::int32_t> rank;
+    std::int32_t next = 0;
+
+    bool QueryCallback(std::int32_t proxy) {
+        if (static_cast<std::size_t>(proxy) >= rank.size()) rank.resize(static_cast<std::size_t>(proxy) + 1);
+        rank[static_cast<std::size_t>(proxy)] = next++;
+        return true;
+    }
+};
+
 }  // namespace
+
+// Box2D's search meets every overlapping pair of fat boxes in a crowd, quadratic in its density, and the
+// filter then turns each down. This stands in for it by way of the dynamic linker. A moving member of the
+// crowd is matched only against the few colliders outside it, in the order in which the tree would have
+// met them; any other moving proxy queries the tree as before. Only pairs that the filter would refuse
+// are left out, so contacts arise as and in the order they did.
+template <> void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
+    // Matching each mover against every outsider beats the tree only while the outsiders are few.
+    constexpr std::size_t MostOutsiders = 64;
+    const Crowd* const crowd =
+        stepping != nullptr && stepping->broadPhase == this && stepping->others.size() <= MostOutsiders
+            ? stepping
+            : nullptr;
+    std::optional<LeafOrder> order;
+    std::vector<std::int32_t> met;
+
+    m_pairCount = 0;
+    for (std::int32_t i = 0; i < m_moveCount; ++i) {
+        m_queryProxyId = m_moveBuffer[i];
+        if (m_queryProxyId == e_nullProxy) continue;
+        const b2AABB& fatAABB = m_tree.GetFatAABB(m_queryProxyId);
+        if (crowd == nullptr || !crowd->Includes(m_queryProxyId)) {
+            m_tree.Query(this, fatAABB);
+            continue;
+        }
+        met.clear();
+        for (const std::int32_t other : crowd->others)
+            if (b2TestOverlap(m_tree.GetFatAABB(other), fatAABB)) met.push_back(other);
+        if (met.size() > 1) {
+            if (!order) {
+                order.emplace();
+                constexpr float Far = std::numeric_limits<float>::max();
+                m_tree.Query(&*order, b2AABB{{-Far, -Far}, {Far, Far}});
+            }
+            std::ranges::sort(met, {}, [&](std::int32_t proxy) { return order->rank[proxy]; });
+        }
+        for (const std::int32_t other : met) QueryCallback(other);
+    }
+
+    for (std::int32_t i = 0; i < m_pairCount; ++i) {
+        const b2Pair& pair = m_pairBuffer[i];
+        callback->AddPair(m_tree.GetUserData(pair.proxyIdA), m_tree.GetUserData(pair.proxyIdB));
+    }
+    for (std::int32_t i = 0; i < m_moveCount; ++i)
+        if (m_moveBuffer[i] != e_nullProxy) m_tree.ClearMoved(m_moveBuffer[i]);
+    m_moveCount = 0;
+}
 
 // Box2D times each island of a step for a profile that nobody reads, and in a crowd that touches nobody
 // each enemy is an island of its own: a clock read costs more than solving it. These stand in for the
@@ -118,6 +203,8 @@ void PhysicsWorld::Step() {
     constexpr int PositionIterations = 2;
     DropDestroyed();
     CatchUp();
+    GatherCrowd();
+    const Stepping during{crowd};
     _world->Step(Clock::FixedStep, VelocityIterations, PositionIterations);
     MoveObjects();
     ReportContacts();
@@ -148,6 +235,39 @@ void PhysicsWorld::CatchUp() {
         link.layer = link.collider->Object().layer;
         link.meets = link.collider->meets;
         link.ignoresAny = !link.collider->_ignored.empty();
+    }
+}
+
+void PhysicsWorld::GatherCrowd() {
+    // The crowd is the largest set of colliders that share a layer none of them meets.
+    std::vector<std::pair<Layers, int>> sizes;
+    for (const ColliderLink& link : _colliders) {
+        if (link.meets.Includes(link.layer)) continue;
+        const auto size = std::ranges::find(sizes, link.layer, &std::pair<Layers, int>::first);
+        if (size == sizes.end())
+            sizes.emplace_back(link.layer, 1);
+        else
+            ++size->second;
+    }
+    const auto largest = std::ranges::max_element(sizes, {}, &std::pair<Layers, int>::second);
+
+    crowd.broadPhase = searchesCrowdApart ? &_world->GetContactManager().m_broadPhase : nullptr;
+    crowd.isMember.clear();
+    crowd.others.clear();
+    for (const ColliderLink& link : _colliders) {
+        // A disabled body's fixtures have no proxies.
+        if (!link.mirror->GetBody()->IsEnabled()) continue;
+        // The fixture keeps its proxy's box first, so the box's address is the proxy's.
+        const std::int32_t proxy = reinterpret_cast<const b2FixtureProxy*>(&link.mirror->GetAABB(0))->proxyId;
+        const bool member =
+            largest != sizes.end() && link.layer == largest->first && !link.meets.Includes(link.layer);
+        if (!member) {
+            crowd.others.push_back(proxy);
+            continue;
+        }
+        if (static_cast<std::size_t>(proxy) >= crowd.isMember.size())
+            crowd.isMember.resize(static_cast<std::size_t>(proxy) + 1);
+        crowd.isMember[static_cast<std::size_t>(proxy)] = true;
     }
 }
 

@@ -14,6 +14,10 @@ class b2World;
 /// catching up with what was moved, scaled, hidden or destroyed.
 class PhysicsWorld : public Sole<PhysicsWorld> {
 public:
+    /// Off, the pair search meets every pair of fat boxes, the crowd's too, as Box2D's own does. The
+    /// contacts are the same either way; this is for comparing the two.
+    static inline bool searchesCrowdApart = true;
+
     PhysicsWorld();
     ~PhysicsWorld();
 
@@ -60,6 +64,7 @@ private:
 
     void DropDestroyed();
     void CatchUp();
+    void GatherCrowd();
     void MoveObjects();
     void ReportContacts();
 

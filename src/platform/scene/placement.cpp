@@ -22,12 +22,10 @@ void SceneObject::MarkMoved() {
     for (SceneObject* child : _children) child->MarkMoved();
 }
 
-const Affine& SceneObject::ToWorld() const {
-    if (_moved) {
-        const Affine local = Affine::Of(LocalPosition(), _scale, _rotation);
-        _toWorld = _parent != nullptr ? _parent->ToWorld() * local : local;
-        _moved = false;
-    }
+const Affine& SceneObject::PlaceInWorld() const {
+    const Affine local = Affine::Of(LocalPosition(), _scale, _rotation);
+    _toWorld = _parent != nullptr ? _parent->ToWorld() * local : local;
+    _moved = false;
     return _toWorld;
 }
 

@@ -108,7 +108,8 @@ public:
 
     Vec2 Position() const { return ToWorld().origin; }
     void SetPosition(Vec2 position);
-    const Affine& ToWorld() const;
+    /// Worked out when asked for after a move, here or above.
+    const Affine& ToWorld() const { return _moved ? PlaceInWorld() : _toWorld; }
     /// Asks the memory for the placement, ahead of a read or write of it.
     void PrefetchPlacement() const {
         __builtin_prefetch(&_parent);
@@ -158,6 +159,7 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     void RefreshShown();
     void MarkMoved();
+    const Affine& PlaceInWorld() const;
     Box AnchorBox() const;
 
     // A crowd's parts are read and written in every frame, so their fields are laid out by cache line.
