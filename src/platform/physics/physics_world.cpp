@@ -36,31 +36,6 @@ struct FixtureGatherer : b2QueryCallback {
     }
 };
 
-/// The pair search's view of the stepping world. Two members of its crowd lie on one layer that neither
-/// meets, so the filter would turn their pair down.
-struct Crowd {
-    const b2BroadPhase* broadPhase = nullptr;
-    /// By proxy.
-    std::vector<bool> isMember;
-    /// The proxies outside the crowd.
-    std::vector<std::int32_t> others;
-
-    bool Includes(std::int32_t proxy) const {
-        return static_cast<std::size_t>(proxy) < isMember.size() && isMember[static_cast<std::size_t>(proxy)];
-    }
-};
-
-/// There is one world at a time, and it searches for pairs only inside a step.
-Crowd crowd;
-const Crowd* stepping = nullptr;
-
-struct Stepping {
-    explicit Stepping(const Crowd& world) { stepping = &world; }
-    Stepping(const Stepping&) = delete;
-    Stepping& operator=(const Stepping&) = delete;
-    ~Stepping() { stepping = nullptr; }
-};
-
 /// The leaves of a tree in the order in which every query meets them.
 struct LeafOrder {
     std::vector<std::int32_t> rank;
@@ -81,12 +56,15 @@ struct LeafOrder {
 // met them; any other moving proxy queries the tree as before. Only pairs that the filter would refuse
 // are left out, so contacts arise as and in the order they did.
 template <> void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
-    // Matching each mover against every outsider beats the tree only while the outsiders are few.
-    constexpr std::size_t MostOutsiders = 64;
-    const Crowd* const crowd =
-        stepping != nullptr && stepping->broadPhase == this && stepping->others.size() <= MostOutsiders
-            ? stepping
+    const PhysicsWorld* const world = PhysicsWorld::stepping;
+    const PhysicsWorld::Crowd* const crowd =
+        world != nullptr && &world->_world->GetContactManager().m_broadPhase == this && world->_crowd.layer
+            ? &world->_crowd
             : nullptr;
+    const auto isInCrowd = [&](std::int32_t proxy) {
+        const auto& fixtureProxy = *static_cast<const b2FixtureProxy*>(m_tree.GetUserData(proxy));
+        return crowd->Includes(PhysicsWorld::LinkOf(*fixtureProxy.fixture));
+    };
     std::optional<LeafOrder> order;
     std::vector<std::int32_t> met;
 
@@ -95,7 +73,7 @@ template <> void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* c
         m_queryProxyId = m_moveBuffer[i];
         if (m_queryProxyId == e_nullProxy) continue;
         const b2AABB& fatAABB = m_tree.GetFatAABB(m_queryProxyId);
-        if (crowd == nullptr || !crowd->Includes(m_queryProxyId)) {
+        if (crowd == nullptr || !isInCrowd(m_queryProxyId)) {
             m_tree.Query(this, fatAABB);
             continue;
         }
@@ -204,7 +182,9 @@ void PhysicsWorld::Step() {
     DropDestroyed();
     CatchUp();
     GatherCrowd();
-    const Stepping during{crowd};
+    // Cleared however the step ends, for the world may be gone by the next search.
+    const std::unique_ptr<const PhysicsWorld, void (*)(const PhysicsWorld*)> during{
+        stepping = this, [](const PhysicsWorld*) { stepping = nullptr; }};
     _world->Step(Clock::FixedStep, VelocityIterations, PositionIterations);
     MoveObjects();
     ReportContacts();
@@ -235,40 +215,43 @@ void PhysicsWorld::CatchUp() {
         link.layer = link.collider->Object().layer;
         link.meets = link.collider->meets;
         link.ignoresAny = !link.collider->_ignored.empty();
+        Census(link);
     }
 }
 
-void PhysicsWorld::GatherCrowd() {
-    // The crowd is the largest set of colliders that share a layer none of them meets.
-    std::vector<std::pair<Layers, int>> sizes;
-    for (const ColliderLink& link : _colliders) {
-        if (link.meets.Includes(link.layer)) continue;
-        const auto size = std::ranges::find(sizes, link.layer, &std::pair<Layers, int>::first);
-        if (size == sizes.end())
-            sizes.emplace_back(link.layer, 1);
-        else
-            ++size->second;
+void PhysicsWorld::Census(const ColliderLink& link) {
+    if (link.meets.Includes(link.layer)) {
+        _selfMeeting.push_back(&link);
+        return;
     }
-    const auto largest = std::ranges::max_element(sizes, {}, &std::pair<Layers, int>::second);
+    auto group = std::ranges::find(_groups, link.layer, &Group::layer);
+    if (group == _groups.end()) group = _groups.insert(group, {.layer = link.layer, .links = {}});
+    group->links.push_back(&link);
+}
 
-    crowd.broadPhase = searchesCrowdApart ? &_world->GetContactManager().m_broadPhase : nullptr;
-    crowd.isMember.clear();
-    crowd.others.clear();
-    for (const ColliderLink& link : _colliders) {
-        // A disabled body's fixtures have no proxies.
-        if (!link.mirror->GetBody()->IsEnabled()) continue;
-        // The fixture keeps its proxy's box first, so the box's address is the proxy's.
-        const std::int32_t proxy = reinterpret_cast<const b2FixtureProxy*>(&link.mirror->GetAABB(0))->proxyId;
-        const bool member =
-            largest != sizes.end() && link.layer == largest->first && !link.meets.Includes(link.layer);
-        if (!member) {
-            crowd.others.push_back(proxy);
-            continue;
-        }
-        if (static_cast<std::size_t>(proxy) >= crowd.isMember.size())
-            crowd.isMember.resize(static_cast<std::size_t>(proxy) + 1);
-        crowd.isMember[static_cast<std::size_t>(proxy)] = true;
+void PhysicsWorld::GatherCrowd() {
+    const auto size = [](const Group& group) { return group.links.size(); };
+    const auto largest = std::ranges::max_element(_groups, {}, size);
+    _crowd.layer.reset();
+    _crowd.others.clear();
+    if (searchesCrowdApart && largest != _groups.end() &&
+        _colliders.size() - largest->links.size() <= Crowd::MostOthers) {
+        _crowd.layer = largest->layer;
+        const auto addOthers = [this](const std::vector<const ColliderLink*>& links) {
+            for (const ColliderLink* link : links) {
+                // A disabled body's fixtures have no proxies.
+                if (!link->mirror->GetBody()->IsEnabled()) continue;
+                // A fixture keeps each proxy's box first, so the box's address is the proxy's.
+                _crowd.others.push_back(
+                    reinterpret_cast<const b2FixtureProxy*>(&link->mirror->GetAABB(0))->proxyId);
+            }
+        };
+        for (const Group& group : _groups)
+            if (&group != &*largest) addOthers(group.links);
+        addOthers(_selfMeeting);
     }
+    for (Group& group : _groups) group.links.clear();
+    _selfMeeting.clear();
 }
 
 void PhysicsWorld::MoveObjects() {

@@ -5,7 +5,10 @@
 
 #include <list>
 #include <memory>
+#include <optional>
+#include <vector>
 
+class b2BroadPhase;
 class b2CircleShape;
 class b2Fixture;
 class b2World;
@@ -30,6 +33,8 @@ public:
 
 private:
     class Filter;
+    /// Its pair search reads the crowd.
+    friend class b2BroadPhase;
 
     struct BodyLink {
         Ref<Body> body;
@@ -49,6 +54,23 @@ private:
         Layers meets;
         bool ignoresAny = false;
     };
+    /// The colliders on one layer that none of them meets: the filter turns down every pair of them.
+    struct Group {
+        Layers layer;
+        std::vector<const ColliderLink*> links;
+    };
+    /// The largest group, and the proxies of all colliders outside it while they are few.
+    struct Crowd {
+        /// More, and matching each mover against each of them costs more than the tree.
+        static constexpr std::size_t MostOthers = 64;
+
+        std::optional<Layers> layer;
+        std::vector<int> others;
+
+        bool Includes(const ColliderLink& link) const {
+            return layer == link.layer && !link.meets.Includes(link.layer);
+        }
+    };
     struct Pair {
         Ref<Collider> first;
         Ref<Collider> second;
@@ -64,6 +86,7 @@ private:
 
     void DropDestroyed();
     void CatchUp();
+    void Census(const ColliderLink& link);
     void GatherCrowd();
     void MoveObjects();
     void ReportContacts();
@@ -75,5 +98,10 @@ private:
     std::list<ColliderLink> _colliders;
     std::vector<Pair> _touching;
     std::vector<Pair> _touchedBefore;
+    std::vector<Group> _groups;
+    std::vector<const ColliderLink*> _selfMeeting;
+    Crowd _crowd;
+    /// The world inside a step, when Box2D searches for pairs.
+    static inline const PhysicsWorld* stepping = nullptr;
     bool _anyDeparted = false;
 };
