@@ -77,7 +77,8 @@ TEST(PhysicsCrowd, ACrowdMeetsShotsInTheOrderOfTheFullSearch) {
         TestEngine engine;
         const Layers crowd = Layers::Named("Crowd");
         for (int i = 0; i < 240; ++i) {
-            const Vec2 at{static_cast<float>(i % 12) * 0.25F, 1 + static_cast<float>(i / 12) * 0.2F};
+            const int row = i / 12;
+            const Vec2 at{static_cast<float>(i % 12) * 0.25F, 1 + static_cast<float>(row) * 0.2F};
             SceneObject& member = Scenes::NewObject("c" + std::to_string(i), at);
             member.layer = crowd;
             member.Add<Body>(Body::Kind::Dynamic).SetVelocity({0, -1});
@@ -93,8 +94,9 @@ TEST(PhysicsCrowd, ACrowdMeetsShotsInTheOrderOfTheFullSearch) {
         };
         Trace felt;
         for (int i = 0; i < 12; ++i) {
+            const int spot = i / 2;
             SceneObject& shot =
-                Scenes::NewObject("s" + std::to_string(i), Vec2{0.5F * static_cast<float>(i / 2), 0});
+                Scenes::NewObject("s" + std::to_string(i), Vec2{0.5F * static_cast<float>(spot), 0});
             shot.Add<Body>(Body::Kind::Kinematic);
             shot.Add<Collider>(0.2F).meets = crowd;
             shot.Add<Recorder>().felt = &felt;
