@@ -202,8 +202,21 @@ void PhysicsWorld::DropDestroyed() {
     });
 }
 
+/// A crowd's bodies lie scattered on the heap: each pass over them asks for those a few places ahead.
+void PhysicsWorld::PrefetchBody(std::size_t index) const {
+    constexpr std::size_t Ahead = 4;
+    if (index + 2 * Ahead < _bodies.size()) __builtin_prefetch(_bodies[index + 2 * Ahead].body.Get());
+    if (index + Ahead >= _bodies.size()) return;
+    const BodyLink& link = _bodies[index + Ahead];
+    __builtin_prefetch(link.mirror);
+    __builtin_prefetch(reinterpret_cast<const char*>(link.mirror) + 64);
+    if (const Body* body = link.body.Get()) body->Object().PrefetchPlacement();
+}
+
 void PhysicsWorld::CatchUp() {
-    for (const auto& [body, mirror] : _bodies) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        PrefetchBody(i);
+        const auto& [body, mirror] = _bodies[i];
         const Vec2 position = body->Object().Position();
         if (position != FromBox2d(mirror->GetPosition())) mirror->SetTransform(ToBox2d(position), 0);
         mirror->SetEnabled(body->IsRunning());
@@ -255,7 +268,9 @@ void PhysicsWorld::GatherCrowd() {
 }
 
 void PhysicsWorld::MoveObjects() {
-    for (const auto& [body, mirror] : _bodies) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        PrefetchBody(i);
+        const auto& [body, mirror] = _bodies[i];
         const Vec2 position = FromBox2d(mirror->GetPosition());
         body->_lastStride = position - body->Object().Position();
         if (!std::exchange(body->_destination, std::nullopt))
