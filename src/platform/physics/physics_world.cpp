@@ -223,7 +223,18 @@ void PhysicsWorld::CatchUp() {
         mirror->SetLinearVelocity(ToBox2d(
             body->_destination ? (*body->_destination - position) / Clock::FixedStep : body->_velocity));
     }
+    // The colliders too are asked for ahead: their own fields, then their objects and circles.
+    constexpr int Ahead = 4;
+    auto nearer = _colliders.begin();
+    auto farther = _colliders.begin();
+    for (int i = 0; i < 2 * Ahead && farther != _colliders.end(); ++i, ++farther)
+        if (i == Ahead) nearer = farther;
     for (ColliderLink& link : _colliders) {
+        if (farther != _colliders.end()) __builtin_prefetch((farther++)->collider.Get());
+        if (nearer != _colliders.end()) {
+            if (const Collider* collider = nearer->collider.Get()) collider->Object().PrefetchPlacement();
+            __builtin_prefetch((nearer++)->circle);
+        }
         Reshape(*link.circle, *link.collider, link.onBody ? nullptr : &*link.body);
         link.layer = link.collider->Object().layer;
         link.meets = link.collider->meets;
