@@ -3,6 +3,7 @@
 #include "platform/base/sole.h"
 #include "platform/physics/physics.h"
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -65,7 +66,7 @@ private:
         static constexpr std::size_t MostOthers = 64;
 
         std::optional<Layers> layer;
-        std::vector<int> others;
+        std::vector<std::int32_t> others;
 
         bool Includes(const ColliderLink& link) const {
             return layer == link.layer && !link.meets.Includes(link.layer);
