@@ -5,6 +5,7 @@
 #include "core/data/sound_data.h"
 #include "core/game_manager.h"
 #include "core/staged_battle.h"
+#include "platform/storage/files.h"
 #include "platform/ui/image.h"
 #include "screens/results/revive_panel_ui.h"
 
@@ -24,8 +25,9 @@ AudioSource& Music() { return SourceOf(VolumeLevels::Background); }
 TEST(Audio, EverySoundHasARecipe) {
     const TestGame game;
     std::set<std::string> stems;
-    const auto sources = std::filesystem::path{__FILE__}.parent_path() / "../../assets/audio";
-    for (const auto& file : std::filesystem::recursive_directory_iterator{sources})
+    // Each recipe is rendered into the build's assets under its own name. Read there, not beside this
+    // file, whose path a compiler cache may have taken from another checkout.
+    for (const auto& file : std::filesystem::directory_iterator{AssetDirectory() / "audio"})
         stems.insert(file.path().stem());
     ASSERT_EQ(SoundManager::Instance->units.size(), 42);
     for (const SoundUnit& unit : SoundManager::Instance->units)
