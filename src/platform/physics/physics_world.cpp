@@ -225,10 +225,8 @@ void PhysicsWorld::CatchUp() {
     }
     // The colliders too are asked for ahead: their own fields, then their objects and circles.
     constexpr int Ahead = 4;
-    auto nearer = _colliders.begin();
-    auto farther = _colliders.begin();
-    for (int i = 0; i < 2 * Ahead && farther != _colliders.end(); ++i, ++farther)
-        if (i == Ahead) nearer = farther;
+    auto nearer = std::ranges::next(_colliders.begin(), Ahead, _colliders.end());
+    auto farther = std::ranges::next(nearer, Ahead, _colliders.end());
     for (ColliderLink& link : _colliders) {
         if (farther != _colliders.end()) __builtin_prefetch((farther++)->collider.Get());
         if (nearer != _colliders.end()) {
