@@ -75,6 +75,32 @@ TEST(EnemiesList, EnemiesOnOneSpotKeepTheirOrderOfArrivalThroughAnyNumberOfQueri
     EXPECT_THAT(Query(spot, 0.1F, 2), ElementsAre(crowd[0], crowd[1]));
 }
 
+// A hero's query reads positions that the list keeps, and must notice every way in which one can change.
+TEST(EnemiesList, AQuerySeesEveryMoveSinceTheLastOne) {
+    Range range;
+    Enemy* first = range.AddTarget({0, 1}).Get();
+    Enemy* second = range.AddTarget({0, 2}).Get();
+    const auto nearest = [] { return EnemiesList::FirstFromPoint({0, 0}, 5); };
+    ASSERT_EQ(nearest(), first);
+
+    // Moved, and its position read by someone else before the next query.
+    second->Object().SetPosition({0, 0.5F});
+    EXPECT_EQ(second->Object().Position(), Vec2(0, 0.5F));
+    EXPECT_EQ(nearest(), second);
+
+    // Carried by what holds it, twice, with a query between the two moves and none before the first.
+    SceneObject& holder = Scenes::NewObject("Holder");
+    first->Object().SetParent(&holder);
+    holder.SetPosition({0, -0.8F});
+    EXPECT_EQ(nearest(), first);
+    holder.SetPosition({0, 0});
+    EXPECT_EQ(nearest(), second);
+
+    // Scaled from above.
+    holder.SetScale(0.1F);
+    EXPECT_EQ(nearest(), first);
+}
+
 TEST(EnemiesList, AHeldEnemyComesAfterTheFreeOnes) {
     Range range;
     Enemy* near = range.AddTarget({0, 1}).Get();

@@ -47,6 +47,7 @@ void EnemiesList::Initialize() {
     _justCreatedEnemiesList.clear();
     _announcedList.clear();
     _pendingCount = 0;
+    _placedAt.reset();
 }
 
 void EnemiesList::Announce(Ref<IDamageableEnemy> enemy) { _announcedList.push_back(enemy); }
@@ -58,14 +59,19 @@ void EnemiesList::AddJustCreatedEnemy(Ref<IDamageableEnemy> enemy) {
 
 void EnemiesList::Add(Ref<IDamageableEnemy> enemy) {
     SettleOrder();
-    _enemyList.push_back({enemy, &enemy->GetTransform(), enemy->IsTargeted(nullptr)});
+    const SceneObject& transform = enemy->GetTransform();
+    transform.Watch(true);
+    _enemyList.push_back({.enemy = enemy, .transform = &transform, .held = enemy->IsTargeted(nullptr)});
+    _placedAt.reset();
 }
 
 void EnemiesList::Remove(const IDamageableEnemy& enemy) {
     SettleOrder();
     for (List* list : {&_announcedList, &_justCreatedEnemiesList}) EraseFirst(*list, &enemy);
-    if (const auto place = FindTarget(enemy))
+    if (const auto place = FindTarget(enemy)) {
+        _enemyList[*place].transform->Watch(false);
         _enemyList.erase(_enemyList.begin() + static_cast<std::ptrdiff_t>(*place));
+    }
 }
 
 void EnemiesList::UpdateHeld(const IDamageableEnemy& enemy) {
@@ -130,9 +136,15 @@ const EnemiesList::Keys& EnemiesList::Rank(Vec2 point) {
     if (_pendingKeys.size() == _pendingCount) _pendingKeys.emplace_back();
     Keys& keys = _pendingKeys[_pendingCount++];
     keys.clear();
+    // Every hero asks every frame, and a crowd seldom moves between two of them: the positions are read
+    // from the enemies only when one may have moved, and otherwise from the list, which is compact.
+    if (_placedAt != SceneObject::WatchedMoves()) {
+        for (Target& target : _enemyList) target.position = target.transform->Position();
+        _placedAt = SceneObject::WatchedMoves();
+    }
     // Measured as `GetDistanceFrom` measures, from what the list keeps rather than through the enemy.
     for (const Target& target : _enemyList)
-        keys.push_back(SortKey(target.held, glm::distance(point, target.transform->Position())));
+        keys.push_back(SortKey(target.held, glm::distance(point, target.position)));
     return keys;
 }
 

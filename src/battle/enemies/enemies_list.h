@@ -50,6 +50,8 @@ private:
         Ref<IDamageableEnemy> enemy;
         /// Whose position `GetDistanceFrom` measures from.
         const SceneObject* transform = nullptr;
+        /// The transform's, as last read. Read again whenever a watched object may have moved since.
+        Vec2 position{0};
         bool held = false;
     };
     using Targets = std::vector<Target>;
@@ -66,6 +68,8 @@ private:
     static inline Targets _enemyList;
     static inline std::vector<Keys> _pendingKeys;
     static inline std::size_t _pendingCount = 0;
+    /// The count of watched moves when the targets' positions were read, if they all have been.
+    static inline std::optional<std::uint64_t> _placedAt;
     static inline List _justCreatedEnemiesList;
     static inline List _announcedList;
 };

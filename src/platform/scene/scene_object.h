@@ -7,6 +7,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/rect.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,11 @@ public:
     void SetPosition(Vec2 position);
     /// Worked out when asked for after a move, here or above.
     const Affine& ToWorld() const { return _moved ? PlaceInWorld() : _toWorld; }
+    /// A watched object adds to one count, shared by all of them, when it first moves in the world after
+    /// its position was read, by itself or with anything above it. While the count stands still, the
+    /// position of each watched object is what it was when last read.
+    void Watch(bool watched) const { _watched = watched; }
+    static std::uint64_t WatchedMoves() { return watchedMoves; }
     /// Asks the memory for the placement, ahead of a read or write of it.
     void PrefetchPlacement() const {
         __builtin_prefetch(&_parent);
@@ -165,6 +171,8 @@ private:
     void RefreshShown();
     void MarkMoved();
     const Affine& PlaceInWorld() const;
+
+    static inline std::uint64_t watchedMoves = 0;
     Box AnchorBox() const;
 
     // A crowd's parts are read and written in every frame, so their fields are laid out by cache line.
@@ -178,7 +186,6 @@ private:
     Vec2 _position{0};  ///< Unused while there is a rectangle.
     Vec2 _scale{1};
     float _rotation = 0;
-    float _depth = 0;
 
 public:
     Layers layer;
@@ -188,6 +195,7 @@ private:
     bool _hasRect = false;  ///< Whether `_rect` holds one, read here without a visit to it.
     bool _active = true;
     bool _shown = true;
+    mutable bool _watched = false;
 
     // The rest is seldom read.
 public:
@@ -196,6 +204,7 @@ public:
 
 private:
     std::optional<Rect> _rect;
+    float _depth = 0;
     Scene* _scene;
     bool _doomed = false;
     bool _persistent = false;
