@@ -92,7 +92,9 @@ void SceneObject::SetSiblingIndex(int index) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(_active, active) != active) RefreshShown();
+    if (_active == active) return;
+    _active = active;
+    RefreshShown();
 }
 
 void SceneObject::RefreshShown() {

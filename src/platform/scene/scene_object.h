@@ -186,6 +186,7 @@ private:
     Vec2 _position{0};  ///< Unused while there is a rectangle.
     Vec2 _scale{1};
     float _rotation = 0;
+    float _depth = 0;
 
 public:
     Layers layer;
@@ -193,9 +194,10 @@ public:
 private:
     mutable bool _moved = true;
     bool _hasRect = false;  ///< Whether `_rect` holds one, read here without a visit to it.
-    bool _active = true;
-    bool _shown = true;
-    mutable bool _watched = false;
+    // Seldom written, these share a byte, so that the placement keeps to its line.
+    bool _active : 1 = true;
+    bool _shown : 1 = true;
+    mutable bool _watched : 1 = false;
 
     // The rest is seldom read.
 public:
@@ -204,7 +206,6 @@ public:
 
 private:
     std::optional<Rect> _rect;
-    float _depth = 0;
     Scene* _scene;
     bool _doomed = false;
     bool _persistent = false;
