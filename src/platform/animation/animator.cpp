@@ -105,10 +105,7 @@ void Animator::SetFloat(std::string_view name, float value) {
         _parameters.push_back({std::string{name}, value});
     else
         found->value = value;
-    if (!_states.empty()) {
-        const std::string& speed = _states[_current].speedParameter;
-        if (!speed.empty() && speed == name) _playing.speed = value;
-    }
+    if (!_states.empty()) Cue();
 }
 
 float Animator::GetFloat(std::string_view name) const { return Read(name, 1); }
