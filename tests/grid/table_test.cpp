@@ -161,6 +161,26 @@ TEST(Table, ADoubleTapNeverPaysForASecondReroll) {
     EXPECT_EQ(SilverCoinData::Amount, 45);
 }
 
+TEST(Table, QuickTapsOnDoneNeverReachTheRerollItUncovers) {
+    OpenGridGame game;
+    SilverCoinData::Add(81);
+    const auto dealt = DealOnly(game, {{Cell_1X1, 1}, {Axe, 1}});
+    DragToCell(game, *dealt[0], {0, 3});
+    ASSERT_TRUE(Panel().IsGridModeEnabled());
+
+    // As fast as a thumb drums: each press comes a little after the last one's release.
+    const Vec2 done = game.Find("CompleteGrid").WorldBox().Centre();
+    for (int tap = 0; tap < 4; ++tap) {
+        game.Tap(done);
+        game.RunFor(0.1F);
+    }
+    game.RunFor(0.5F);
+    EXPECT_FALSE(Panel().IsGridModeEnabled());
+    EXPECT_EQ(SilverCoinData::Amount, 81);
+    EXPECT_TRUE(dealt[1]);
+    EXPECT_EQ(OnTable().size(), 1U);
+}
+
 TEST(Table, TheButtonsThatDoNothingAreNotShown) {
     const OpenGridGame game{{.saved = VeteranSave(3)}};
     EXPECT_FALSE(game.IsShown("ObtainGrid"));

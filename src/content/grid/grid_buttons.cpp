@@ -19,19 +19,32 @@ constexpr float RowHeight = 2214;
 const Vec2 RerollSize{290, 150};
 constexpr float DoubleTapSeconds = 0.35F;
 
-/// For a moment after a click, swallows a second tap on the same spot: it would pay again, or hit the
-/// button that the first tap has uncovered.
+/// Each press that lands on the guard holds it up a while longer.
+class TapSwallower : public Behaviour, public PressHandler {
+public:
+    void OnPointerDown(const PointerEvent& /*event*/) override { HoldUp(); }
+
+    void HoldUp() {
+        SceneObject& guard = Object();
+        guard.SetActive(true);
+        Tween::KillAllOf(guard);
+        Tween::After(guard, DoubleTapSeconds, [&guard] { guard.SetActive(false); });
+    }
+};
+
+/// For a moment after a click, swallows further taps on the same spot: they would pay again, or hit
+/// the button that the first tap has uncovered. A thumb drumming on the spot is swallowed until it
+/// rests, however many taps it makes.
 void GuardAgainstDoubleTaps(SceneObject& screen, std::initializer_list<Button*> buttons) {
     SceneObject& guard = Kit::HiddenGroup(screen, "DoubleTapGuard", Rect::At({0, 0}, {100, 100}));
     auto& catcher = guard.Add<Image>();
     catcher.color.a = 0;
     catcher.catchesPointer = true;
+    auto& swallower = guard.Add<TapSwallower>();
     for (Button* button : buttons) {
-        button->Clicked.Add(&guard, [&guard] {
-            guard.SetActive(true);
+        button->Clicked.Add(&guard, [&guard, &swallower] {
             guard.SetPosition(Input::PointerPosition());
-            Tween::KillAllOf(guard);
-            Tween::After(guard, DoubleTapSeconds, [&guard] { guard.SetActive(false); });
+            swallower.HoldUp();
         });
     }
 }
