@@ -1,5 +1,6 @@
 #include "battle/enemies/enemies_list.h"
 #include "battle/heroes/hero.h"
+#include "core/audio/sound_manager.h"
 #include "core/data/silver_coin_data.h"
 #include "core/run/cards_bonus_result.h"
 #include "core/run/time_manager.h"
@@ -159,6 +160,18 @@ TEST(Intro, HasItsOwnTuneAndLeavesTheBattleMusicToTheWave) {
     EXPECT_EQ(game.audio.TimesPlayed("game_play_introduction_bg"), 1);
     EXPECT_EQ(game.audio.TimesPlayed("game_play_bg"), 0);
     EXPECT_TRUE(game.RunUntil([&] { return game.audio.TimesPlayed("game_play_bg") == 1; }, 10));
+}
+
+TEST(Intro, GivesTheGridItsTuneBackWhenNoFighterGoesOut) {
+    TutorialGame game{WithTip("IsGamePlayIntroComplete")};
+    game.StartWaveWith({Lucky, 1});
+    ASSERT_TRUE(game.RunUntil(IsGridOpen, 11));
+    game.RunFor(2.1F);
+    const AudioSource& music = *std::ranges::find(SoundManager::Instance->sources, VolumeLevels::Background,
+                                                  &AudioSourceUnit::VolumeLevel)
+                                    ->AudioSource;
+    EXPECT_EQ(music.clip, "grid_manager_bg");
+    EXPECT_FLOAT_EQ(music.Volume(), 0.25F);
 }
 
 TEST(Intro, SendsAPlayerWithoutAFighterBackToTheGridAsItWasLeft) {

@@ -71,4 +71,6 @@ void GamePlayIntro::StartTheWave() {
     }
     for (GamePlayPanelUI* hud : Scenes::FindAll<GamePlayPanelUI>()) hud->Close();
     hub._GridPanelUI->Open();
+    // No wave ended, so nothing else brings the grid's tune back: the introduction's would play on.
+    Sounds::Play(SoundTypes::GridManagerBG, VolumeLevels::Background);
 }
