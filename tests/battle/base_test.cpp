@@ -2,6 +2,7 @@
 #include "core/events_manager.h"
 #include "core/run/cards_bonus_result.h"
 #include "core/run/time_manager.h"
+#include "platform/render/particles.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/adaptation/text_with_underlay.h"
@@ -73,6 +74,21 @@ TEST_F(BaseTest, TheRewardedHealIsLargerWhenDireAndGuardsForTwoSeconds) {
     range.RunFor(0.2F);
     base.GetDamage(1);
     EXPECT_EQ(base.Health, 999);
+}
+
+TEST_F(BaseTest, AHealShowsAndSoundsOnlyWhenAskedAndSomethingIsMissing) {
+    base.AddHealth(50, true);
+    talents->HpRecovery = 4;
+    base.GetDamage(100);
+    ASSERT_TRUE(range.RunUntil([&] { return base.Health == 904; }, 1.1F));
+    EXPECT_EQ(range.audio.TimesPlayed("heal"), 0);
+    EXPECT_FALSE(base._healParticle->IsPlaying());
+
+    base.AddHealth(50, true);
+    EXPECT_EQ(range.audio.TimesPlayed("heal"), 1);
+    EXPECT_TRUE(base._healParticle->IsPlaying());
+    base.Heal50();
+    EXPECT_EQ(range.audio.TimesPlayed("heal"), 2);
 }
 
 TEST_F(BaseTest, RegeneratesEachSecondUpToFull) {

@@ -86,6 +86,9 @@ TEST_F(SaveSlot, CostsAHundredAndCanBeDeclined) {
 TEST_F(SaveSlot, TheFreeUnlockCannotBeDeclined) {
     TutorialData::IsItemSaveStarted = true;
     OpenDialog();
+    EXPECT_TRUE(dialog._free->IsShown());
+    for (const char* other : {"BuySaveSlot", "WatchForSaveSlot", "SaveSlotDialog/Close"})
+        EXPECT_FALSE(game.IsShown(other)) << other;
     dialog.Close();
     ASSERT_TRUE(dialog.IsOpen());
     game.Tap("FreeSaveSlot");

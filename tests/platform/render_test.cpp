@@ -11,6 +11,31 @@
 
 namespace {
 
+/// The red light that the triangles drawn to add light lay on each pixel of one row, blended between
+/// their corners as a renderer does.
+std::vector<float> AddedLightAlongRow(const DrawList& list, float y) {
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    std::vector<float> light(static_cast<std::size_t>(Screen::Size().x));
+    for (const DrawList::Call& call : list.calls)
+        for (std::size_t first = 0; first < call.indexCount; first += 3) {
+            std::array<DrawList::Vertex, 3> corner;
+            for (std::size_t k = 0; k < 3; ++k)
+                corner[k] = list.vertices[call.firstVertex + list.indices[call.firstIndex + first + k]];
+            if (corner[0].color[3] != 0) continue;
+            const Vec2 side1 = corner[1].position - corner[0].position;
+            const Vec2 side2 = corner[2].position - corner[0].position;
+            for (std::size_t x = 0; x < light.size(); ++x) {
+                const Vec2 point = Vec2{static_cast<float>(x) + 0.3F, y} - corner[0].position;
+                const float w1 = cross(point, side2) / cross(side1, side2);
+                const float w2 = cross(side1, point) / cross(side1, side2);
+                if (w1 < 0 || w2 < 0 || w1 + w2 > 1) continue;
+                light[x] +=
+                    (1 - w1 - w2) * corner[0].color[0] + w1 * corner[1].color[0] + w2 * corner[2].color[0];
+            }
+        }
+    return light;
+}
+
 struct RenderTest : testing::Test {
     TestEngine engine{{.screen = {1000, 2000}}};
     SceneObject& canvas = Scenes::NewObject("Canvas");
@@ -52,6 +77,23 @@ TEST_F(RenderTest, FillAndClipBothCutAnImage) {
     window.Add<ClipArea>();
     window.AddChild("Bar", Rect::At({0, 0}, {200, 100})).Add<Image>().fill = 0.25F;
     EXPECT_EQ(DrawnBounds(), (Box{{400, 975}, {450, 1025}}));
+}
+
+TEST_F(RenderTest, AGleamSwellsAndFadesWithoutSteps) {
+    Image& face = canvas.AddChild("Face", Rect::At({0, 0}, {400, 100})).Add<Image>();
+    face.material = std::make_shared<Material>();
+    face.material->SetFloat("_Scroll", 0.5F);
+
+    const std::vector<float> light = AddedLightAlongRow(Draw(), 1000.3F);
+    const float peak = *std::ranges::max_element(light);
+    EXPECT_NEAR(peak, 0.36F * 255, 2);
+    EXPECT_NEAR(light[500], peak, 1);
+    EXPECT_EQ(light[430], 0);
+    EXPECT_EQ(light[570], 0);
+    float steepest = 0;
+    for (std::size_t x = 1; x < light.size(); ++x)
+        steepest = std::max(steepest, std::abs(light[x] - light[x - 1]));
+    EXPECT_LT(steepest, peak * 0.05F);
 }
 
 TEST_F(RenderTest, TheTextureLimitPicksASmallerSizeOfTheSameDrawing) {

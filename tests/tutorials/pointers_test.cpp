@@ -1,5 +1,6 @@
 #include "platform/render/screen.h"
 #include "platform/timing/clock.h"
+#include "platform/timing/tween.h"
 #include "tutorials/kit/fade_focus.h"
 #include "tutorials/kit/hint.h"
 #include "tutorials/tutorial_game.h"
@@ -65,10 +66,18 @@ TEST(Spotlight, ClosesInFromTheWholeScreenOnItsLatestTarget) {
     game.RunFor(1.05F);
     EXPECT_EQ(light.Size(), tab.Object().Size() + Vec2(30, 10));
 
+    // A later target takes over at once, also when a delayed call that comes before the earlier glide in
+    // the frame starts it: the light opens to the whole screen on that very frame.
     auto& settings = game.Find("OpenSettings").Get<Image>();
+    bool isRestarted = false;
+    Tween::After(light, 0.5F, [&] {
+        FadeFocus::Instance->StartFocus(settings, true, {0, 0});
+        isRestarted = true;
+    });
     FadeFocus::Instance->StartFocus(tab, true, {0, 0});
-    game.RunFor(0.5F);
-    FadeFocus::Instance->StartFocus(settings, true, {0, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return isRestarted; }, 1));
+    EXPECT_EQ(light.Size(), Vec2(4320, 8880));
+    EXPECT_EQ(light.Position(), Screen::Size() / 2.0F);
     game.RunFor(1.05F);
     EXPECT_TRUE(game.IsLit(settings.Object()));
     EXPECT_EQ(light.Get<Image>().sprite, settings.sprite);

@@ -152,6 +152,8 @@ void AddBattleButton(SceneObject& root, MainMenuUI& menu) {
     // Now and then a gleam crosses the face, to draw the eye to the way into a battle.
     auto& shimmer = button.Add<BlicksControllerUI>();
     shimmer._blickMaterial = std::make_shared<Material>();
+    shimmer._blickMaterial->color = Palette::PaleGold;
+    shimmer._blickMaterial->litArea = Sprite::Named("ui_button_face");
     button.Get<Image>().material = shimmer._blickMaterial;
     menu._battleButton = button;
 }

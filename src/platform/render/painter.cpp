@@ -8,6 +8,7 @@ namespace {
 struct Corner {
     Vec2 position;
     Vec2 texture;
+    float strength = 1;
 };
 
 /// A quad, or what is left of it after two boxes have each cut off up to four corners.
@@ -39,7 +40,8 @@ struct Polygon {
             if (here >= 0) keep(from);
             if (here * there >= 0) continue;
             const float t = here / (here - there);
-            keep({glm::mix(from.position, to.position, t), glm::mix(from.texture, to.texture, t)});
+            keep({glm::mix(from.position, to.position, t), glm::mix(from.texture, to.texture, t),
+                  glm::mix(from.strength, to.strength, t)});
         }
     }
 
@@ -164,7 +166,14 @@ void Painter::PaintSlices(const SpriteData& sprite, const Box& box, const Brush&
 void Painter::PaintQuad(int page, const Box& box, const Box& texture, const Brush& brush) {
     const auto corner = [&](Vec2 at) { return Corner{brush.placement(box.At(at)), texture.At(at)}; };
     Polygon polygon{{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, 4};
+    const bool ramps = brush.crop != nullptr && brush.strengthAcross != Vec2{1};
     if (brush.crop != nullptr) polygon.ClipTo(*brush.crop);
+    if (ramps) {
+        const Box& crop = *brush.crop;
+        for (Corner& point : polygon.Corners())
+            point.strength = glm::mix(brush.strengthAcross.x, brush.strengthAcross.y,
+                                      (point.position.x - crop.min.x) / (crop.max.x - crop.min.x));
+    }
     for (Corner& point : polygon.Corners()) point.position = _toScreen(point.position);
     polygon.ClipTo(_clip ? _clip->Intersection(_screen) : _screen);
     if (polygon.count < 3) return;
@@ -176,8 +185,11 @@ void Painter::PaintQuad(int page, const Box& box, const Box& texture, const Brus
 
     const auto color = Premultiplied(brush.color, brush.glows);
     const int first = static_cast<int>(call.vertexCount);
-    for (const auto& [position, texel] : polygon.Corners())
-        _list.vertices.push_back({{position.x, _screen.max.y - position.y}, color, texel});
+    for (const auto& [position, texel, strength] : polygon.Corners()) {
+        const auto shade =
+            ramps ? Premultiplied(brush.color.WithAlpha(brush.color.a * strength), brush.glows) : color;
+        _list.vertices.push_back({{position.x, _screen.max.y - position.y}, shade, texel});
+    }
     for (int i = 2; i < static_cast<int>(polygon.count); ++i)
         _list.indices.insert(_list.indices.end(), {first, first + i - 1, first + i});
     call.vertexCount += polygon.count;

@@ -14,6 +14,9 @@ struct Brush {
     Affine placement{};
     /// When set, only what falls inside is drawn. In the object's own units.
     const Box* crop = nullptr;
+    /// With a crop: the share of the colour laid on at its left edge and at its right, blended in
+    /// between. Crops side by side that agree where they meet make one smooth ramp.
+    Vec2 strengthAcross{1};
     DrawList::Mode mode = DrawList::Mode::Blend;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -18,19 +20,28 @@ Box FilledPart(Box box, ImageStyle::Side from, float fill) {
     return box;
 }
 
-/// The sprite's own light added again in a few nested bands, so that the middle shines most.
-void PaintShimmer(Painter& painter, const Sprite& sprite, const Box& box, Brush brush, float scroll) {
+/// A band of light that swells and fades across the box. Each slice of it ramps linearly and the
+/// renderer blends between its corners, so that it shows no steps however many pixels it spans.
+void PaintShimmer(Painter& painter, const Material& material, const Sprite& sprite, const Box& box,
+                  Brush brush, float scroll) {
     const float reach = box.Size().x * 0.15F;
     const float middle = glm::mix(box.min.x - reach, box.max.x + reach, scroll);
-    // Enough bands that their edges blend, each faint, so that the middle adds up to the same light.
-    constexpr int Bands = 8;
+    constexpr int Slices = 16;
+    constexpr float Peak = 0.36F;
+    // A raised cosine: it meets the face without a crease at either side.
+    const auto strength = [](float offset) {
+        return Peak * (0.5F + 0.5F * std::cos(std::numbers::pi_v<float> * offset));
+    };
     brush.glows = true;
-    brush.color.a *= 0.36F / Bands;
-    for (int band = Bands; band > 0; --band) {
-        const float share = static_cast<float>(band) / Bands;
-        const Box strip{{middle - reach * share, box.min.y}, {middle + reach * share, box.max.y}};
+    brush.color = brush.color * material.color;
+    const Sprite& lit = material.litArea ? material.litArea : sprite;
+    for (int slice = 0; slice < Slices; ++slice) {
+        const float from = -1 + 2.0F * static_cast<float>(slice) / Slices;
+        const float to = -1 + 2.0F * static_cast<float>(slice + 1) / Slices;
+        const Box strip{{middle + reach * from, box.min.y}, {middle + reach * to, box.max.y}};
         brush.crop = &strip;
-        painter.Paint(sprite, box, brush);
+        brush.strengthAcross = {strength(from), strength(to)};
+        painter.Paint(lit, box, brush);
     }
 }
 
@@ -59,7 +70,7 @@ void Image::Draw(Painter& painter) const {
     painter.Paint(sprite, box, brush);
 
     const float scroll = material ? material->GetFloat("_Scroll") : 0;
-    if (scroll > 0 && scroll < 1) PaintShimmer(painter, sprite, box, brush, scroll);
+    if (scroll > 0 && scroll < 1) PaintShimmer(painter, *material, sprite, box, brush, scroll);
 }
 
 bool Image::Catches(Vec2 local) const {
