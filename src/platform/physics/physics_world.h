@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/large_pages.h"
 #include "platform/base/sole.h"
 #include "platform/physics/physics.h"
 
@@ -98,7 +97,7 @@ private:
     std::unique_ptr<b2World> _world;
     std::vector<BodyLink> _bodies;
     /// A list, because the fixtures point at its entries.
-    std::list<ColliderLink, LargePages::Allocator<ColliderLink>> _colliders;
+    std::list<ColliderLink> _colliders;
     std::vector<Pair> _touching;
     std::vector<Pair> _touchedBefore;
     std::vector<Group> _groups;

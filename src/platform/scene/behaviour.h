@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/large_pages.h"
 #include "platform/base/ref.h"
 
 #include <cstddef>
@@ -20,10 +19,6 @@ inline constexpr std::size_t PhaseCount = 6;
 /// A piece of logic or look attached to a scene object, which owns it. The scene calls its hooks.
 class alignas(64) Behaviour : public Tracked {
 public:
-    // A crowd's many parts are walked every frame, so they are kept in large pages.
-    static void* operator new(std::size_t size) { return LargePages::Allocate(size); }
-    static void operator delete(void* piece, std::size_t size) { LargePages::Free(piece, size); }
-
     SceneObject& Object() const { return *_object; }
 
     bool IsEnabled() const { return _enabled; }

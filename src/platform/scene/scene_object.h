@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/base/geometry.h"
-#include "platform/base/large_pages.h"
 #include "platform/base/ref.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/layers.h"
@@ -20,10 +19,6 @@ class Scene;
 /// y points up. Under a screen canvas world positions are screen pixels.
 class alignas(64) SceneObject final : public Tracked {
 public:
-    // A crowd's many parts are walked every frame, so they are kept in large pages.
-    static void* operator new(std::size_t size) { return LargePages::Allocate(size); }
-    static void operator delete(void* piece, std::size_t size) { LargePages::Free(piece, size); }
-
     // `name`, `tag` and `layer` are declared below, among the fields, for the sake of the layout.
 
     ~SceneObject() override;
