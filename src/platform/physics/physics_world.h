@@ -86,7 +86,6 @@ private:
     static void Tell(Collider& collider, Collider& other, Contact::Moment moment);
 
     void DropDestroyed();
-    void PrefetchBody(std::size_t index) const;
     void CatchUp();
     void Census(const ColliderLink& link);
     void GatherCrowd();

@@ -35,10 +35,6 @@ public:
     virtual const Drawable* AsDrawable() const { return nullptr; }
     virtual const DrawModifier* AsDrawModifier() const { return nullptr; }
 
-    /// Asks the memory for what the next frame hook will read. The frame loop calls it a few
-    /// behaviours ahead, so that a crowd's scattered parts arrive while others run.
-    virtual void Prefetch() const {}
-
 protected:
     /// Once, when the scene or clone is fully wired, even on a hidden object.
     virtual void OnCreate() {}

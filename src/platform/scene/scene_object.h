@@ -116,8 +116,6 @@ public:
     /// position of each watched object is what it was when last read.
     void Watch(bool watched) const { _watched = watched; }
     static std::uint64_t WatchedMoves() { return watchedMoves; }
-    /// Asks the memory for the placement, ahead of a read or write of it: one cache line.
-    void PrefetchPlacement() const { __builtin_prefetch(&_parent); }
 
     /// The position with its depth, which takes no part in drawing.
     Vec3 Position3() const;
