@@ -19,7 +19,6 @@ template <class Value> bool Unchanged(const Value& old, const Value& value) {
 void SceneObject::MarkMoved() {
     if (_moved) return;
     _moved = true;
-    if (_watched) ++watchedMoves;
     for (SceneObject* child : _children) child->MarkMoved();
 }
 

@@ -6,7 +6,6 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/rect.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,11 +110,6 @@ public:
     void SetPosition(Vec2 position);
     /// Worked out when asked for after a move, here or above.
     const Affine& ToWorld() const { return _moved ? PlaceInWorld() : _toWorld; }
-    /// A watched object adds to one count, shared by all of them, when it first moves in the world after
-    /// its position was read, by itself or with anything above it. While the count stands still, the
-    /// position of each watched object is what it was when last read.
-    void Watch(bool watched) const { _watched = watched; }
-    static std::uint64_t WatchedMoves() { return watchedMoves; }
 
     /// The position with its depth, which takes no part in drawing.
     Vec3 Position3() const;
@@ -161,8 +155,6 @@ private:
     void RefreshShown();
     void MarkMoved();
     const Affine& PlaceInWorld() const;
-
-    static inline std::uint64_t watchedMoves = 0;
     Box AnchorBox() const;
 
     // A crowd's parts are read and written in every frame, so their fields are laid out by cache line.
@@ -187,7 +179,6 @@ private:
     // Seldom written, these share a byte, so that the placement keeps to its line.
     bool _active : 1 = true;
     bool _shown : 1 = true;
-    mutable bool _watched : 1 = false;
 
     // The rest is seldom read.
 public:
