@@ -17,7 +17,7 @@ enum class Phase : std::uint8_t { FixedStep, Frame, Animation, Particles, AfterF
 inline constexpr std::size_t PhaseCount = 6;
 
 /// A piece of logic or look attached to a scene object, which owns it. The scene calls its hooks.
-class alignas(64) Behaviour : public Tracked {
+class Behaviour : public Tracked {
 public:
     SceneObject& Object() const { return *_object; }
 
