@@ -75,7 +75,7 @@ TEST(EnemiesList, EnemiesOnOneSpotKeepTheirOrderOfArrivalThroughAnyNumberOfQueri
     EXPECT_THAT(Query(spot, 0.1F, 2), ElementsAre(crowd[0], crowd[1]));
 }
 
-// A hero's query reads positions that the list keeps, and must notice every way in which one can change.
+// Every way in which an enemy's position can change, by itself or through what holds it.
 TEST(EnemiesList, AQuerySeesEveryMoveSinceTheLastOne) {
     Range range;
     Enemy* first = range.AddTarget({0, 1}).Get();

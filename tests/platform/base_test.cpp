@@ -1,12 +1,9 @@
 #include "platform/base/event.h"
-#include "platform/base/large_pages.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdint>
-#include <cstring>
 #include <set>
 
 namespace {
@@ -72,37 +69,6 @@ TEST(RandomStream, CoversItsRangeAndRepeatsForASeed) {
     }
     EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1));
     EXPECT_EQ(first.Int(5, 5), 5);
-}
-
-TEST(LargePages, PiecesAreAlignedApartAndReusedOnlyForTheirSize) {
-    LargePages::Pool pool;
-    struct Piece {
-        std::byte* at;
-        std::size_t size;
-    };
-    std::vector<Piece> pieces;
-    // Enough to run through several blocks, with sizes on either side of each step.
-    for (int round = 0; round < 400; ++round)
-        for (const std::size_t size : {1, 63, 64, 65, 200, 1000, 4095, 4096, 5000})
-            pieces.push_back({static_cast<std::byte*>(pool.Allocate(size)), size});
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pieces[i].at) % LargePages::Pool::Grain, 0U);
-        std::memset(pieces[i].at, static_cast<int>(i % 251), pieces[i].size);
-    }
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const auto expected = static_cast<std::byte>(i % 251);
-        ASSERT_EQ(pieces[i].at[0], expected) << i;
-        ASSERT_EQ(pieces[i].at[pieces[i].size - 1], expected) << i;
-    }
-
-    // A freed piece serves the next request of its step of 64 bytes, and no other.
-    std::byte* freed = pieces[4].at;
-    pool.Free(freed, 200);
-    EXPECT_NE(pool.Allocate(257), freed);
-    EXPECT_NE(pool.Allocate(192), freed);
-    EXPECT_EQ(pool.Allocate(250), freed);
-    for (const Piece& piece : pieces)
-        if (piece.at != freed) pool.Free(piece.at, piece.size);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ public:
     /// The aim point: shots fly at it and their hits are measured from it.
     virtual Vec2 CenerPoint() const { return CenerPointTransform().Position(); }
     virtual SceneObject& CenerPointTransform() const { return GetTransform().Child(1); }
-    /// `EnemiesList` measures this same distance itself, from the position of `GetTransform`.
     virtual float GetDistanceFrom(Vec2 pos) const { return glm::distance(pos, Position()); }
     virtual SceneObject& GetTransform() const = 0;
     virtual void UltimateKnockback() = 0;

@@ -1,7 +1,6 @@
 #include "battle/enemies/enemies_list.h"
 
 #include "battle/enemies/damageable_enemy.h"
-#include "platform/scene/scene_object.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +46,6 @@ void EnemiesList::Initialize() {
     _justCreatedEnemiesList.clear();
     _announcedList.clear();
     _pendingCount = 0;
-    _placedAt.reset();
 }
 
 void EnemiesList::Announce(Ref<IDamageableEnemy> enemy) { _announcedList.push_back(enemy); }
@@ -59,19 +57,14 @@ void EnemiesList::AddJustCreatedEnemy(Ref<IDamageableEnemy> enemy) {
 
 void EnemiesList::Add(Ref<IDamageableEnemy> enemy) {
     SettleOrder();
-    const SceneObject& transform = enemy->GetTransform();
-    transform.Watch(true);
-    _enemyList.push_back({.enemy = enemy, .transform = &transform, .held = enemy->IsTargeted(nullptr)});
-    _placedAt.reset();
+    _enemyList.push_back({.enemy = enemy, .held = enemy->IsTargeted(nullptr)});
 }
 
 void EnemiesList::Remove(const IDamageableEnemy& enemy) {
     SettleOrder();
     for (List* list : {&_announcedList, &_justCreatedEnemiesList}) EraseFirst(*list, &enemy);
-    if (const auto place = FindTarget(enemy)) {
-        _enemyList[*place].transform->Watch(false);
+    if (const auto place = FindTarget(enemy))
         _enemyList.erase(_enemyList.begin() + static_cast<std::ptrdiff_t>(*place));
-    }
 }
 
 void EnemiesList::UpdateHeld(const IDamageableEnemy& enemy) {
@@ -136,15 +129,8 @@ const EnemiesList::Keys& EnemiesList::Rank(Vec2 point) {
     if (_pendingKeys.size() == _pendingCount) _pendingKeys.emplace_back();
     Keys& keys = _pendingKeys[_pendingCount++];
     keys.clear();
-    // Every hero asks every frame, and a crowd seldom moves between two of them: the positions are read
-    // from the enemies only when one may have moved, and otherwise from the list, which is compact.
-    if (_placedAt != SceneObject::WatchedMoves()) {
-        for (Target& target : _enemyList) target.position = target.transform->Position();
-        _placedAt = SceneObject::WatchedMoves();
-    }
-    // Measured as `GetDistanceFrom` measures, from what the list keeps rather than through the enemy.
     for (const Target& target : _enemyList)
-        keys.push_back(SortKey(target.held, glm::distance(point, target.position)));
+        keys.push_back(SortKey(target.held, target.enemy->GetDistanceFrom(point)));
     return keys;
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 class IDamageableEnemy;
-class SceneObject;
 
 /// Every live enemy. One is announced when it is made, counted from its first frame, and a target from
 /// the moment it comes into view.
@@ -45,13 +44,9 @@ public:
 
 private:
     using List = std::vector<Ref<IDamageableEnemy>>;
-    /// What a query reads of a target, side by side, so that it visits little beyond the list itself.
+    /// A target with its "held" flag, kept here so that a query need not ask each enemy for it.
     struct Target {
         Ref<IDamageableEnemy> enemy;
-        /// Whose position `GetDistanceFrom` measures from.
-        const SceneObject* transform = nullptr;
-        /// The transform's, as last read. Read again whenever a watched object may have moved since.
-        Vec2 position{0};
         bool held = false;
     };
     using Targets = std::vector<Target>;
@@ -68,8 +63,6 @@ private:
     static inline Targets _enemyList;
     static inline std::vector<Keys> _pendingKeys;
     static inline std::size_t _pendingCount = 0;
-    /// The count of watched moves when the targets' positions were read, if they all have been.
-    static inline std::optional<std::uint64_t> _placedAt;
     static inline List _justCreatedEnemiesList;
     static inline List _announcedList;
 };

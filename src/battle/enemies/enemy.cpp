@@ -79,8 +79,8 @@ void Enemy::OnFixedStep() {
     }
 }
 
-// The targets' list reads this enemy's transform without asking it, so it must never outlive it. An enemy
-// that dies has left already; this is for one that goes with its scene.
+// The targets' list must never hold a target that has gone. An enemy that dies has left already; this is
+// for one that goes with its scene.
 void Enemy::OnDestroy() { EnemiesList::Remove(*this); }
 
 void Enemy::OnVisible() {

@@ -14,30 +14,17 @@ enum class EnemyState { Move, Attack };
 /// Walks straight at the wall and hits it. Child 0 of its object is the facing pivot, whose child 0 is the
 /// animated model; child 1 is the aim point.
 class Enemy : public Behaviour, public IDamageableEnemy {
-    // First, side by side, what a step of the walk reads: a crowd reads it for every enemy.
-    Ref<SceneObject> _rotator;
-    Ref<Body> _rb;
-
-public:
-    /// The point whose distance to the base's line ends the approach.
-    Ref<SceneObject> _centerPoint;
-    bool IsBerserk = false;
-    /// Shows the top sprites while it is below the base's line and the down sprites while above it.
-    bool IsTopDown = false;
-
-private:
-    EnemyState _state = EnemyState::Move;
-    float _attackDistance = 0;
-    /// Negative during a knockback, which ends at `_moveSpeedSaved`.
-    float _moveSpeed = 0;
-
 public:
     EnemyType _myType{};
     Ref<Image> _healthBarIMG;
     Ref<Image> _healthBarBg;
+    /// The point whose distance to the base's line ends the approach.
+    Ref<SceneObject> _centerPoint;
     /// How many enemies of `_divideType` appear when this one dies.
     int _divideCount = 0;
     EnemyType _divideType{};
+    /// Shows the top sprites while it is below the base's line and the down sprites while above it.
+    bool IsTopDown = false;
     Ref<SpriteView> _top1, _top2, _top3;
     Ref<SpriteView> _down1, _down2, _down3;
     HitFlash::Sprites _visualSpriteRendererList;
@@ -53,6 +40,7 @@ public:
 
     float Health = 0;
     float FullHealth = 0;
+    bool IsBerserk = false;
     /// Split off or summoned, and so worth no experience.
     bool IsSummoned = false;
 
@@ -102,8 +90,14 @@ private:
     void DestroyOnRevive();
     void Leave();
 
+    Ref<SceneObject> _rotator;
     Ref<Animator> _animator;
+    Ref<Body> _rb;
     HitFlash _flash{_visualSpriteRendererList, 0.1F, 0.1F};
+    EnemyState _state = EnemyState::Move;
+    float _attackDistance = 0;
+    /// Negative during a knockback, which ends at `_moveSpeedSaved`.
+    float _moveSpeed = 0;
     float _moveSpeedSaved = 0;
     float _xpAmount = 0;
     float _knockBackForce = 0;

@@ -136,17 +136,8 @@ void Animator::Enter(std::size_t state) {
     if (IsRunning()) Pose();
 }
 
-void Animator::Prefetch() const {
-    const auto* from = reinterpret_cast<const char*>(_playing.tracks.data());
-    const auto* to = reinterpret_cast<const char*>(_playing.tracks.data() + _playing.tracks.size());
-    for (const char* line = from; line < to; line += 64) __builtin_prefetch(line);
-}
-
 void Animator::Pose() {
     _posed = true;
-    // The parts lie scattered: ask for all of them before the first one is moved.
-    for (const PosedTrack& posed : _playing.tracks)
-        if (const SceneObject* target = posed.track.target.Get()) target->PrefetchPlacement();
     for (const auto& [track, rest] : _playing.tracks) Apply(track, rest, track.curve(_progress));
 }
 

@@ -73,8 +73,6 @@ public:
 
     const std::string& CurrentState() const;
 
-    void Prefetch() const override;
-
 protected:
     void OnEnable() override;
     void OnAnimate() override;

@@ -202,20 +202,8 @@ void PhysicsWorld::DropDestroyed() {
     });
 }
 
-/// A crowd's bodies lie scattered on the heap: each pass over them asks for those a few places ahead.
-void PhysicsWorld::PrefetchBody(std::size_t index) const {
-    constexpr std::size_t Ahead = 4;
-    if (index + 2 * Ahead < _bodies.size()) __builtin_prefetch(_bodies[index + 2 * Ahead].body.Get());
-    if (index + Ahead >= _bodies.size()) return;
-    const BodyLink& link = _bodies[index + Ahead];
-    __builtin_prefetch(link.mirror);
-    __builtin_prefetch(reinterpret_cast<const char*>(link.mirror) + 64);
-    if (const Body* body = link.body.Get()) body->Object().PrefetchPlacement();
-}
-
 void PhysicsWorld::CatchUp() {
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        PrefetchBody(i);
         const auto& [body, mirror] = _bodies[i];
         const Vec2 position = body->Object().Position();
         if (position != FromBox2d(mirror->GetPosition())) mirror->SetTransform(ToBox2d(position), 0);
@@ -223,16 +211,7 @@ void PhysicsWorld::CatchUp() {
         mirror->SetLinearVelocity(ToBox2d(
             body->_destination ? (*body->_destination - position) / Clock::FixedStep : body->_velocity));
     }
-    // The colliders too are asked for ahead: their own fields, then their objects and circles.
-    constexpr int Ahead = 4;
-    auto nearer = std::ranges::next(_colliders.begin(), Ahead, _colliders.end());
-    auto farther = std::ranges::next(nearer, Ahead, _colliders.end());
     for (ColliderLink& link : _colliders) {
-        if (farther != _colliders.end()) __builtin_prefetch((farther++)->collider.Get());
-        if (nearer != _colliders.end()) {
-            if (const Collider* collider = nearer->collider.Get()) collider->Object().PrefetchPlacement();
-            __builtin_prefetch((nearer++)->circle);
-        }
         Reshape(*link.circle, *link.collider, link.onBody ? nullptr : &*link.body);
         link.layer = link.collider->Object().layer;
         link.meets = link.collider->meets;
@@ -278,7 +257,6 @@ void PhysicsWorld::GatherCrowd() {
 
 void PhysicsWorld::MoveObjects() {
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        PrefetchBody(i);
         const auto& [body, mirror] = _bodies[i];
         const Vec2 position = FromBox2d(mirror->GetPosition());
         body->_lastStride = position - body->Object().Position();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/large_pages.h"
 #include "platform/base/sole.h"
 #include "platform/physics/physics.h"
 
@@ -87,7 +86,6 @@ private:
     static void Tell(Collider& collider, Collider& other, Contact::Moment moment);
 
     void DropDestroyed();
-    void PrefetchBody(std::size_t index) const;
     void CatchUp();
     void Census(const ColliderLink& link);
     void GatherCrowd();
@@ -98,7 +96,7 @@ private:
     std::unique_ptr<b2World> _world;
     std::vector<BodyLink> _bodies;
     /// A list, because the fixtures point at its entries.
-    std::list<ColliderLink, LargePages::Allocator<ColliderLink>> _colliders;
+    std::list<ColliderLink> _colliders;
     std::vector<Pair> _touching;
     std::vector<Pair> _touchedBefore;
     std::vector<Group> _groups;

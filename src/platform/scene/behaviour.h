@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/large_pages.h"
 #include "platform/base/ref.h"
 
 #include <cstddef>
@@ -18,12 +17,8 @@ enum class Phase : std::uint8_t { FixedStep, Frame, Animation, Particles, AfterF
 inline constexpr std::size_t PhaseCount = 6;
 
 /// A piece of logic or look attached to a scene object, which owns it. The scene calls its hooks.
-class alignas(64) Behaviour : public Tracked {
+class Behaviour : public Tracked {
 public:
-    // A crowd's many parts are walked every frame, so they are kept in large pages.
-    static void* operator new(std::size_t size) { return LargePages::Allocate(size); }
-    static void operator delete(void* piece, std::size_t size) { LargePages::Free(piece, size); }
-
     SceneObject& Object() const { return *_object; }
 
     bool IsEnabled() const { return _enabled; }
@@ -39,10 +34,6 @@ public:
     /// Drawing asks every shown behaviour in every frame, which is too often for a dynamic_cast.
     virtual const Drawable* AsDrawable() const { return nullptr; }
     virtual const DrawModifier* AsDrawModifier() const { return nullptr; }
-
-    /// Asks the memory for what the next frame hook will read. The frame loop calls it a few
-    /// behaviours ahead, so that a crowd's scattered parts arrive while others run.
-    virtual void Prefetch() const {}
 
 protected:
     /// Once, when the scene or clone is fully wired, even on a hidden object.

@@ -19,7 +19,6 @@ template <class Value> bool Unchanged(const Value& old, const Value& value) {
 void SceneObject::MarkMoved() {
     if (_moved) return;
     _moved = true;
-    if (_watched) ++watchedMoves;
     for (SceneObject* child : _children) child->MarkMoved();
 }
 
@@ -31,11 +30,11 @@ const Affine& SceneObject::PlaceInWorld() const {
 }
 
 Vec2 SceneObject::LocalPosition() const {
-    return _hasRect ? AnchorBox().At(_rect->pivot) + _rect->anchoredPosition : _position;
+    return _rect ? AnchorBox().At(_rect->pivot) + _rect->anchoredPosition : _position;
 }
 
 void SceneObject::SetLocalPosition(Vec2 position) {
-    if (_hasRect) {
+    if (_rect) {
         _rect->anchoredPosition = position - AnchorBox().At(_rect->pivot);
     } else {
         if (Unchanged(_position, position)) return;
@@ -77,7 +76,6 @@ const Rect& SceneObject::GetRect() const {
 void SceneObject::SetRect(const Rect& rect) {
     if (_rect == rect) return;
     _rect = rect;
-    _hasRect = true;
     MarkMoved();
 }
 
@@ -111,7 +109,7 @@ Box SceneObject::LocalBox() const {
 
 /// The span between the anchors, in the parent's units. A parent without a rectangle is a point.
 Box SceneObject::AnchorBox() const {
-    if (_parent == nullptr || !_parent->_hasRect) return {};
+    if (_parent == nullptr || !_parent->_rect) return {};
     const Box parent = _parent->LocalBox();
     return {parent.At(_rect->anchorMin), parent.At(_rect->anchorMax)};
 }

@@ -7,9 +7,6 @@
 
 namespace {
 
-/// Far enough ahead to hide a cache miss behind the hooks in between, near enough to stay in cache.
-constexpr std::size_t PrefetchDistance = 8;
-
 std::vector<Behaviour*> Sorted(const std::vector<Behaviour*>& behaviours, const HookOrder& order) {
     const auto placeOf = [&](std::type_index type) { return std::ranges::find(order, type) - order.begin(); };
     const auto unnamed = std::ssize(order);
@@ -153,10 +150,6 @@ void Scene::Run(Phase phase) {
 
     // By index: a hook may lengthen the list.
     for (std::size_t i = 0; i < behaviours.size(); ++i) {  // NOLINT(modernize-loop-convert)
-        // The behaviours of a crowd lie scattered on the heap, and the list alone cannot say which
-        // will run: fetch a few ahead, so that each one's first touch does not wait on memory.
-        if (i + PrefetchDistance < behaviours.size()) __builtin_prefetch(behaviours[i + PrefetchDistance]);
-        if (i + PrefetchDistance / 2 < behaviours.size()) behaviours[i + PrefetchDistance / 2]->Prefetch();
         Behaviour& behaviour = *behaviours[i];
         // A suspended game is still seen, so it is still laid out.
         if (phase == Phase::Layout ? behaviour._running : MayRun(behaviour))

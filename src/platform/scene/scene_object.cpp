@@ -32,7 +32,6 @@ SceneObject& SceneObject::AddChild(std::string childName, Vec2 localPosition) {
 SceneObject& SceneObject::AddChild(std::string childName, const Rect& rect) {
     SceneObject& child = Make(_scene, std::move(childName), this);
     child._rect = rect;
-    child._hasRect = true;
     return child;
 }
 
@@ -92,9 +91,7 @@ void SceneObject::SetSiblingIndex(int index) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (_active == active) return;
-    _active = active;
-    RefreshShown();
+    if (std::exchange(_active, active) != active) RefreshShown();
 }
 
 void SceneObject::RefreshShown() {

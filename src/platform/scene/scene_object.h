@@ -1,13 +1,11 @@
 #pragma once
 
 #include "platform/base/geometry.h"
-#include "platform/base/large_pages.h"
 #include "platform/base/ref.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/rect.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,13 +16,11 @@ class Scene;
 
 /// A node of the scene tree: a placement, perhaps a UI rectangle, children and behaviours.
 /// y points up. Under a screen canvas world positions are screen pixels.
-class alignas(64) SceneObject final : public Tracked {
+class SceneObject final : public Tracked {
 public:
-    // A crowd's many parts are walked every frame, so they are kept in large pages.
-    static void* operator new(std::size_t size) { return LargePages::Allocate(size); }
-    static void operator delete(void* piece, std::size_t size) { LargePages::Free(piece, size); }
-
-    // `name`, `tag` and `layer` are declared below, among the fields, for the sake of the layout.
+    std::string name;
+    std::string tag;
+    Layers layer;
 
     ~SceneObject() override;
 
@@ -116,13 +112,6 @@ public:
     void SetPosition(Vec2 position);
     /// Worked out when asked for after a move, here or above.
     const Affine& ToWorld() const { return _moved ? PlaceInWorld() : _toWorld; }
-    /// A watched object adds to one count, shared by all of them, when it first moves in the world after
-    /// its position was read, by itself or with anything above it. While the count stands still, the
-    /// position of each watched object is what it was when last read.
-    void Watch(bool watched) const { _watched = watched; }
-    static std::uint64_t WatchedMoves() { return watchedMoves; }
-    /// Asks the memory for the placement, ahead of a read or write of it: one cache line.
-    void PrefetchPlacement() const { __builtin_prefetch(&_parent); }
 
     /// The position with its depth, which takes no part in drawing.
     Vec3 Position3() const;
@@ -130,7 +119,7 @@ public:
 
     // The UI rectangle. All but the first two throw on an object that has none.
 
-    bool HasRect() const { return _hasRect; }
+    bool HasRect() const { return _rect.has_value(); }
     void SetRect(const Rect& rect);
     const Rect& GetRect() const;
     Vec2 AnchoredPosition() const { return GetRect().anchoredPosition; }
@@ -168,42 +157,23 @@ private:
     void RefreshShown();
     void MarkMoved();
     const Affine& PlaceInWorld() const;
-
-    static inline std::uint64_t watchedMoves = 0;
     Box AnchorBox() const;
 
-    // A crowd's parts are read and written in every frame, so their fields are laid out by cache line.
-    // The first line, after the base's 16 bytes, holds what a walk of the tree reads.
-    std::vector<std::unique_ptr<Behaviour>> _behaviours;
+    Scene* _scene;
+    SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;  ///< Owned.
+    std::vector<std::unique_ptr<Behaviour>> _behaviours;
 
-    // The second holds the placement, all that moving or placing the object touches.
-    alignas(64) SceneObject* _parent = nullptr;
-    mutable Affine _toWorld;
+    std::optional<Rect> _rect;
     Vec2 _position{0};  ///< Unused while there is a rectangle.
     Vec2 _scale{1};
     float _rotation = 0;
     float _depth = 0;
-
-public:
-    Layers layer;
-
-private:
+    mutable Affine _toWorld;
     mutable bool _moved = true;
-    bool _hasRect = false;  ///< Whether `_rect` holds one, read here without a visit to it.
-    // Seldom written, these share a byte, so that the placement keeps to its line.
-    bool _active : 1 = true;
-    bool _shown : 1 = true;
-    mutable bool _watched : 1 = false;
 
-    // The rest is seldom read.
-public:
-    std::string name;
-    std::string tag;
-
-private:
-    std::optional<Rect> _rect;
-    Scene* _scene;
+    bool _active = true;
+    bool _shown = true;
     bool _doomed = false;
     bool _persistent = false;
 };
