@@ -1,10 +1,15 @@
 #include "platform/physics/physics.h"
 
+#include "platform/base/random.h"
 #include "platform/physics/physics_world.h"
 #include "platform/probe.h"
+#include "platform/timing/clock.h"
 #include "support/test_engine.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <set>
 
 using testing::ElementsAre;
 
@@ -69,45 +74,132 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderOfItsLayersEvenFromInside) {
     EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 1.5F, foes), nullptr);
 }
 
-TEST(PhysicsCrowd, ACrowdMeetsShotsInTheOrderOfTheFullSearch) {
-    // A crowd that meets nothing of its own walks onto shots that meet it, which stand in pairs on one
-    // spot, so that one member often comes upon two at once.
-    const auto trace = [](bool searchesCrowdApart) {
-        PhysicsWorld::searchesCrowdApart = searchesCrowdApart;
-        TestEngine engine;
-        const Layers crowd = Layers::Named("Crowd");
-        for (int i = 0; i < 240; ++i) {
-            const int row = i / 12;
-            const Vec2 at{static_cast<float>(i % 12) * 0.25F, 1 + static_cast<float>(row) * 0.2F};
-            SceneObject& member = Scenes::NewObject("c" + std::to_string(i), at);
-            member.layer = crowd;
-            member.Add<Body>(Body::Kind::Dynamic).SetVelocity({0, -1});
-            member.Add<Collider>(0.3F);
+TEST_F(PhysicsTest, ABodyThatIsOnlyMetMovesAsBox2DWouldMoveIt) {
+    Body& walker = Foe("walker", {0, 0}).Object().Get<Body>();
+    Body& stepper = Foe("stepper", {0, 1}).Object().Get<Body>();
+    Body& idle = Foe("idle", {0, 2}).Object().Get<Body>();
+    engine.RunFor(0.1F);
+    walker.SetVelocity({1, -2});
+    idle.SetVelocity({1, 0});
+    idle.SetEnabled(false);
+    engine.RunFor(1);
+    stepper.MoveTo({0.5F, 1.5F});
+    engine.RunFor(Clock::FixedStep);
+    EXPECT_NEAR(walker.Object().Position().x, 1, 0.05F);
+    EXPECT_NEAR(walker.Object().Position().y, -2, 0.1F);
+    EXPECT_EQ(walker.Velocity(), Vec2(1, -2));
+    EXPECT_NEAR(stepper.Object().Position().x, 0.5F, 1e-6F);
+    EXPECT_NEAR(stepper.Object().Position().y, 1.5F, 1e-6F);
+    EXPECT_EQ(idle.Object().Position(), Vec2(0, 2));
+}
+
+// A crowd that meets nothing of its own walks across shots that meet it, and every step the contacts are
+// held against a plain overlap check of every pair, as the step began.
+TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
+    TestEngine engine;
+    const Layers crowd = Layers::Named("Crowd");
+    using Names = std::set<std::pair<std::string, std::string>>;
+    struct Member : Behaviour {
+        Names* said = nullptr;
+        bool steps = false;
+        void OnFixedStep() override {
+            if (steps) Object().Get<Body>().MoveTo(Object().Position() + Vec2{0, -Clock::FixedStep});
         }
-        struct Recorder : Behaviour {
-            Trace* felt = nullptr;
-            void OnContact(const Contact& contact) override {
-                if (contact.moment == Contact::Moment::Stay) return;
-                felt->push_back(Object().name + (contact.moment == Contact::Moment::Begin ? "+" : "-") +
-                                contact.other.Object().name);
+        void OnContact(const Contact& contact) override {
+            const std::pair pair{contact.other.Object().name, Object().name};
+            if (contact.moment == Contact::Moment::Begin) {
+                EXPECT_TRUE(said->insert(pair).second) << pair.first;
+            } else if (contact.moment == Contact::Moment::End) {
+                EXPECT_EQ(said->erase(pair), 1U) << pair.first;
             }
-        };
-        Trace felt;
-        for (int i = 0; i < 12; ++i) {
-            const int spot = i / 2;
-            SceneObject& shot =
-                Scenes::NewObject("s" + std::to_string(i), Vec2{0.5F * static_cast<float>(spot), 0});
-            shot.Add<Body>(Body::Kind::Kinematic);
-            shot.Add<Collider>(0.2F).meets = crowd;
-            shot.Add<Recorder>().felt = &felt;
         }
-        engine.RunFor(3);
-        PhysicsWorld::searchesCrowdApart = true;
-        return felt;
     };
-    const Trace apart = trace(true);
-    EXPECT_GT(apart.size(), 1000U);
-    EXPECT_EQ(apart, trace(false));
+    Names said;
+    std::vector<Collider*> members;
+    std::set<const Collider*> kinematic;
+    RandomStream random{7};
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& member =
+            Scenes::NewObject("c" + std::to_string(i), Vec2{random.Float(0, 3), random.Float(0.5F, 4)});
+        // Some are carried from above, and some cannot meet a shot that is not dynamic either.
+        const bool carried = i % 10 == 0;
+        SceneObject& holder = carried ? member.AddChild("part", Vec2{0.1F, 0.2F}) : member;
+        holder.layer = crowd;
+        Body& body = member.Add<Body>(i % 17 == 0 ? Body::Kind::Kinematic : Body::Kind::Dynamic);
+        if (i % 2 == 0) body.SetVelocity({0, -1});
+        members.push_back(&holder.Add<Collider>(carried ? 0.25F : 0.3F));
+        if (i % 17 == 0) kinematic.insert(members.back());
+        Member& recorder = member.Add<Member>();
+        recorder.said = &said;
+        recorder.steps = i % 2 == 1;
+    }
+    std::vector<Collider*> shots;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject& shot = Scenes::NewObject("s" + std::to_string(i), Vec2{0.4F * static_cast<float>(i), 0});
+        Body& body = shot.Add<Body>(i == 0 ? Body::Kind::Dynamic : Body::Kind::Kinematic);
+        if (i % 3 == 1) body.SetVelocity({0.5F, 0});
+        Collider& tip = shot.Add<Collider>(0.2F);
+        tip.meets = crowd;
+        shots.push_back(&tip);
+    }
+    shots[2]->Ignore(*members[4]);
+    shots[2]->Ignore(*members[5]);
+
+    struct Referee : Behaviour {
+        std::function<void(int)> onStep;
+        int step = 0;
+        void OnFixedStep() override { onStep(step++); }
+    };
+    const auto gone = [](const Collider* collider) { return collider->Object().Root().IsBeingDestroyed(); };
+    // Pairs whose circles barely touch, which float rounding may decide either way, are left out.
+    Names borderline;
+    const auto reckon = [&] {
+        Names touching;
+        borderline.clear();
+        for (const Collider* shot : shots)
+            for (const Collider* member : members) {
+                const auto size = [](const Collider& collider) {
+                    return collider.radius * collider.Object().ToWorld().Stretch().x;
+                };
+                const float apart = glm::distance(shot->Object().Position(), member->Object().Position()) -
+                                    size(*shot) - size(*member);
+                const std::pair names{shot->Object().name, member->Object().Root().name};
+                if (std::abs(apart) < 1e-4F) borderline.insert(names);
+                if (!shot->IsRunning() || gone(member) || std::abs(apart) < 1e-4F) continue;
+                const bool oneIsDynamic = shot == shots[0] || !kinematic.contains(member);
+                const bool ignored = shot == shots[2] && (member == members[4] || member == members[5]);
+                if (apart < 0 && oneIsDynamic && !ignored) touching.insert(names);
+            }
+        return touching;
+    };
+    Names expected;
+    std::size_t met = 0;
+    bool mismatch = false;
+    Scenes::NewObject("referee").Add<Referee>().onStep = [&](int step) {
+        std::erase_if(said, [&](const auto& pair) {
+            return std::ranges::any_of(members, [&](const Collider* member) {
+                return gone(member) && member->Object().Root().name == pair.second;
+            });
+        });
+        if (step > 0 && !mismatch) {
+            Names missed;
+            Names extra;
+            std::ranges::set_difference(expected, said, std::inserter(missed, missed.end()));
+            std::ranges::set_difference(said, expected, std::inserter(extra, extra.end()));
+            std::erase_if(extra, [&](const auto& pair) { return borderline.contains(pair); });
+            EXPECT_THAT(missed, testing::IsEmpty()) << "missed after step " << step;
+            EXPECT_THAT(extra, testing::IsEmpty()) << "too many after step " << step;
+            mismatch = !missed.empty() || !extra.empty();
+            met += said.size();
+        }
+        if (step == 30) shots[3]->Object().SetActive(false);
+        if (step == 60) shots[3]->Object().SetActive(true);
+        shots[5]->Object().SetScale(1 + static_cast<float>(step) * 0.02F);
+        if (step % 20 == 19) members[static_cast<std::size_t>(step)]->Object().Root().Destroy();
+        expected = reckon();
+    };
+    engine.RunFor(4);
+    EXPECT_GT(met, 1000U);
 }
 
 }  // namespace

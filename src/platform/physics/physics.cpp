@@ -6,7 +6,7 @@
 void Body::OnFirstFrame() { PhysicsWorld::Current().Join(*this); }
 
 void Body::OnDestroy() {
-    if (_body != nullptr) PhysicsWorld::Current().NoteDeparture();
+    if (_joined) PhysicsWorld::Current().NoteDeparture();
 }
 
 void Body::Modify(DrawState& state) const {

@@ -30,13 +30,15 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    // A walk by `MoveTo` reads and writes only the first three, which share a cache line with the
-    // behaviour's own fields.
-    Vec2 _lastStride{0};
-    std::optional<Vec2> _destination;
     Kind _kind;
+    std::optional<Vec2> _destination;
     Vec2 _velocity{0};
-    b2Body* _body = nullptr;
+    Vec2 _lastStride{0};
+    /// Where the last step left it, or where it joined.
+    Vec2 _placed{0};
+    /// Only while it carries a collider that meets others.
+    b2Body* _mirror = nullptr;
+    bool _joined = false;
 };
 
 /// A circle around its object, carried by the nearest body at or above it and scaled with the object.
@@ -45,7 +47,8 @@ public:
     float radius;
     /// A trigger reports what it overlaps; two solid colliders also push each other.
     bool isTrigger = true;
-    /// Two colliders meet when either names the layer of the other's object here.
+    /// Two colliders meet when either names the layer of the other's object here. A trigger that names
+    /// none when it joins can only be met, and stays so.
     Layers meets;
 
     explicit Collider(float circleRadius) : radius(circleRadius) {}

@@ -7,7 +7,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -19,100 +18,38 @@ template <class Items, class Item> bool Contains(const Items& items, const Item&
     return std::ranges::find(items, item) != items.end();
 }
 
-/// Without a body, the collider's own object carries it, and its placement stands for both.
-void Reshape(b2CircleShape& circle, const Collider& collider, const Body* body) {
-    const Affine& placement = collider.Object().ToWorld();
-    const Vec2 stretch = placement.Stretch();
-    circle.m_radius = std::max(collider.radius * std::max(stretch.x, stretch.y), b2_linearSlop);
-    circle.m_p = ToBox2d(placement.origin - (body != nullptr ? body->Object().Position() : placement.origin));
+b2AABB BoundsOf(const b2CircleShape& circle, const b2Transform& placement) {
+    b2AABB bounds{};
+    circle.ComputeAABB(&bounds, placement, 0);
+    return bounds;
 }
-
-struct FixtureGatherer : b2QueryCallback {
-    std::vector<b2Fixture*> found;
-
-    bool ReportFixture(b2Fixture* fixture) override {
-        found.push_back(fixture);
-        return true;
-    }
-};
-
-/// The leaves of a tree in the order in which every query meets them.
-struct LeafOrder {
-    std::vector<std::int32_t> rank;
-    std::int32_t next = 0;
-
-    bool QueryCallback(std::int32_t proxy) {
-        if (static_cast<std::size_t>(proxy) >= rank.size()) rank.resize(static_cast<std::size_t>(proxy) + 1);
-        rank[static_cast<std::size_t>(proxy)] = next++;
-        return true;
-    }
-};
 
 }  // namespace
-
-// Box2D's search meets every overlapping pair of fat boxes in a crowd, quadratic in its density, and the
-// filter then turns each down. This stands in for it by way of the dynamic linker. A moving member of the
-// crowd is matched only against the few colliders outside it, in the order in which the tree would have
-// met them; any other moving proxy queries the tree as before. Only pairs that the filter would refuse
-// are left out, so contacts arise as and in the order they did.
-template <> void b2BroadPhase::UpdatePairs<b2ContactManager>(b2ContactManager* callback) {
-    const PhysicsWorld* const world = PhysicsWorld::stepping;
-    const PhysicsWorld::Crowd* const crowd =
-        world != nullptr && &world->_world->GetContactManager().m_broadPhase == this && world->_crowd.layer
-            ? &world->_crowd
-            : nullptr;
-    const auto isInCrowd = [&](std::int32_t proxy) {
-        const auto& fixtureProxy = *static_cast<const b2FixtureProxy*>(m_tree.GetUserData(proxy));
-        return crowd->Includes(PhysicsWorld::LinkOf(*fixtureProxy.fixture));
-    };
-    std::optional<LeafOrder> order;
-    std::vector<std::int32_t> met;
-
-    m_pairCount = 0;
-    for (std::int32_t i = 0; i < m_moveCount; ++i) {
-        m_queryProxyId = m_moveBuffer[i];
-        if (m_queryProxyId == e_nullProxy) continue;
-        const b2AABB& fatAABB = m_tree.GetFatAABB(m_queryProxyId);
-        if (crowd == nullptr || !isInCrowd(m_queryProxyId)) {
-            m_tree.Query(this, fatAABB);
-            continue;
-        }
-        met.clear();
-        for (const std::int32_t other : crowd->others)
-            if (b2TestOverlap(m_tree.GetFatAABB(other), fatAABB)) met.push_back(other);
-        if (met.size() > 1) {
-            if (!order) {
-                order.emplace();
-                constexpr float Far = std::numeric_limits<float>::max();
-                m_tree.Query(&*order, b2AABB{{-Far, -Far}, {Far, Far}});
-            }
-            std::ranges::sort(met, {}, [&](std::int32_t proxy) { return order->rank[proxy]; });
-        }
-        for (const std::int32_t other : met) QueryCallback(other);
-    }
-
-    for (std::int32_t i = 0; i < m_pairCount; ++i) {
-        const b2Pair& pair = m_pairBuffer[i];
-        callback->AddPair(m_tree.GetUserData(pair.proxyIdA), m_tree.GetUserData(pair.proxyIdB));
-    }
-    for (std::int32_t i = 0; i < m_moveCount; ++i)
-        if (m_moveBuffer[i] != e_nullProxy) m_tree.ClearMoved(m_moveBuffer[i]);
-    m_moveCount = 0;
-}
-
-// Box2D times each island of a step for a profile that nobody reads, and in a crowd that touches nobody
-// each enemy is an island of its own: a clock read costs more than solving it. These stand in for the
-// library's timer, which calls into it by way of the dynamic linker.
-b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
-void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const { return 0; }
 
 class PhysicsWorld::Filter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
-        return MayMeet(LinkOf(*first), LinkOf(*second));
+        return MayMeet(LinkOf(*first).collider.Get(), LinkOf(*second).collider.Get());
     }
 };
+
+const b2CircleShape& PhysicsWorld::ColliderLink::Circle() const {
+    return mirror != nullptr ? static_cast<const b2CircleShape&>(*mirror->GetShape()) : circle;
+}
+
+/// Without a body of its own, the collider's own object carries it, and its placement stands for both.
+void PhysicsWorld::ColliderLink::Reshape() {
+    b2CircleShape& shape = mirror != nullptr ? static_cast<b2CircleShape&>(*mirror->GetShape()) : circle;
+    const Affine& placement = collider->Object().ToWorld();
+    const Vec2 stretch = placement.Stretch();
+    shape.m_radius = std::max(collider->radius * std::max(stretch.x, stretch.y), b2_linearSlop);
+    shape.m_p = ToBox2d(onBody ? Vec2{0} : placement.origin - body->Object().Position());
+}
+
+b2Transform PhysicsWorld::ColliderLink::Placement() const {
+    return body->_mirror != nullptr ? body->_mirror->GetTransform()
+                                    : b2Transform{ToBox2d(body->_placed), b2Rot{0}};
+}
 
 PhysicsWorld::PhysicsWorld()
     : _filter(std::make_unique<Filter>()), _world(std::make_unique<b2World>(b2Vec2{0, 0})) {
@@ -129,8 +66,6 @@ PhysicsWorld::ColliderLink& PhysicsWorld::LinkOf(b2Fixture& fixture) {
     return *reinterpret_cast<ColliderLink*>(fixture.GetUserData().pointer);
 }
 
-Collider* PhysicsWorld::ColliderOf(b2Fixture& fixture) { return LinkOf(fixture).collider.Get(); }
-
 bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
     if (first == nullptr || second == nullptr) return false;
     const auto ignores = [](const Collider& one, const Collider& other) {
@@ -141,39 +76,54 @@ bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
            !ignores(*first, *second) && !ignores(*second, *first);
 }
 
-bool PhysicsWorld::MayMeet(const ColliderLink& first, const ColliderLink& second) {
-    if (!first.meets.Includes(second.layer) && !second.meets.Includes(first.layer)) return false;
-    return first.ignoresAny || second.ignoresAny ? MayMeet(first.collider.Get(), second.collider.Get())
-                                                 : first.collider && second.collider;
+/// Box2D's own rules for a pair of fixtures, then the filter's.
+bool PhysicsWorld::MayMeet(const ColliderLink& active, const ColliderLink& passive) {
+    const Body& first = *active.body;
+    const Body& second = *passive.body;
+    return &first != &second && (first._kind == Body::Kind::Dynamic || second._kind == Body::Kind::Dynamic) &&
+           MayMeet(active.collider.Get(), passive.collider.Get());
 }
 
 void PhysicsWorld::Join(Body& body) {
-    if (body._body != nullptr) return;
+    if (body._joined) return;
+    _bodies.push_back({body});
+    body._joined = true;
+    body._placed = body.Object().Position();
+}
+
+b2Body& PhysicsWorld::MirrorOf(Body& body) {
+    if (body._mirror != nullptr) return *body._mirror;
     b2BodyDef definition;
     definition.type = body._kind == Body::Kind::Dynamic ? b2_dynamicBody : b2_kinematicBody;
     definition.position = ToBox2d(body.Object().Position());
     definition.fixedRotation = true;
-    body._body = _world->CreateBody(&definition);
-    _bodies.push_back({body, body._body});
+    body._mirror = _world->CreateBody(&definition);
+    // The body has most likely just joined.
+    std::find_if(_bodies.rbegin(), _bodies.rend(), [&](const BodyLink& link) {
+        return link.body.Get() == &body;
+    })->mirror = body._mirror;
+    return *body._mirror;
 }
 
 void PhysicsWorld::Join(Collider& collider) {
     Body* body = collider.Object().FindUpwards<Body>();
     if (body == nullptr) body = &collider.Object().Add<Body>(Body::Kind::Kinematic);
     Join(*body);
-
     const bool onBody = &body->Object() == &collider.Object();
-    b2CircleShape circle;
-    Reshape(circle, collider, onBody ? nullptr : body);
-    ColliderLink& link =
-        _colliders.emplace_back(ColliderLink{.collider = collider, .body = body, .onBody = onBody});
-    b2FixtureDef definition;
-    definition.shape = &circle;
-    definition.isSensor = collider.isTrigger;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&link);
-    link.mirror = body->_body->CreateFixture(&definition);
-    link.circle = static_cast<b2CircleShape*>(link.mirror->GetShape());
+    ColliderLink link{.collider = collider, .body = body, .circle = {}, .onBody = onBody};
+    link.Reshape();
     collider._joined = true;
+    if (collider.isTrigger && collider.meets == Layers{}) {
+        _passive.push_back(std::move(link));
+        return;
+    }
+
+    ColliderLink& active = _active.emplace_back(std::move(link));
+    b2FixtureDef definition;
+    definition.shape = &active.circle;
+    definition.isSensor = collider.isTrigger;
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&active);
+    active.mirror = MirrorOf(*body).CreateFixture(&definition);
 }
 
 void PhysicsWorld::Step() {
@@ -181,10 +131,7 @@ void PhysicsWorld::Step() {
     constexpr int PositionIterations = 2;
     DropDestroyed();
     CatchUp();
-    GatherCrowd();
-    // Cleared however the step ends, for the world may be gone by the next search.
-    const std::unique_ptr<const PhysicsWorld, void (*)(const PhysicsWorld*)> during{
-        stepping = this, [](const PhysicsWorld*) { stepping = nullptr; }};
+    MeetPassive();
     _world->Step(Clock::FixedStep, VelocityIterations, PositionIterations);
     MoveObjects();
     ReportContacts();
@@ -193,76 +140,64 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::DropDestroyed() {
     if (!std::exchange(_anyDeparted, false)) return;
     std::erase_if(_bodies, [this](const BodyLink& link) {
-        if (!link.body) _world->DestroyBody(link.mirror);
+        if (!link.body && link.mirror != nullptr) _world->DestroyBody(link.mirror);
         return !link.body;
     });
-    _colliders.remove_if([](const ColliderLink& link) {
-        if (link.body && !link.collider) link.body->_body->DestroyFixture(link.mirror);
+    _active.remove_if([](const ColliderLink& link) {
+        if (link.body && !link.collider) link.body->_mirror->DestroyFixture(link.mirror);
         return !link.body || !link.collider;
     });
+    std::erase_if(_passive, [](const ColliderLink& link) { return !link.body || !link.collider; });
 }
 
 void PhysicsWorld::CatchUp() {
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        const auto& [body, mirror] = _bodies[i];
+    for (const auto& [body, mirror] : _bodies) {
         const Vec2 position = body->Object().Position();
+        body->_placed = position;
+        if (mirror == nullptr) continue;
         if (position != FromBox2d(mirror->GetPosition())) mirror->SetTransform(ToBox2d(position), 0);
         mirror->SetEnabled(body->IsRunning());
         mirror->SetLinearVelocity(ToBox2d(
             body->_destination ? (*body->_destination - position) / Clock::FixedStep : body->_velocity));
     }
-    for (ColliderLink& link : _colliders) {
-        Reshape(*link.circle, *link.collider, link.onBody ? nullptr : &*link.body);
-        link.layer = link.collider->Object().layer;
-        link.meets = link.collider->meets;
-        link.ignoresAny = !link.collider->_ignored.empty();
-        Census(link);
-    }
+    for (ColliderLink& link : _active) link.Reshape();
+    for (ColliderLink& link : _passive) link.Reshape();
 }
 
-void PhysicsWorld::Census(const ColliderLink& link) {
-    if (link.meets.Includes(link.layer)) {
-        _selfMeeting.push_back(&link);
-        return;
+// Where Box2D would compare two sensors, it asks whether their shapes overlap at the start of the step.
+void PhysicsWorld::MeetPassive() {
+    _passiveTouching.clear();
+    for (ColliderLink& active : _active) {
+        if (!active.mirror->GetBody()->IsEnabled() || !active.collider->IsRunning()) continue;
+        const b2Transform placement = active.Placement();
+        const b2AABB bounds = BoundsOf(active.Circle(), placement);
+        for (ColliderLink& passive : _passive) {
+            if (!passive.body->IsRunning() || !passive.collider->IsRunning()) continue;
+            const b2Transform passivePlacement = passive.Placement();
+            if (b2TestOverlap(bounds, BoundsOf(passive.circle, passivePlacement)) &&
+                MayMeet(active, passive) &&
+                b2TestOverlap(&active.Circle(), 0, &passive.circle, 0, placement, passivePlacement))
+                _passiveTouching.push_back({active.collider, passive.collider});
+        }
     }
-    auto group = std::ranges::find(_groups, link.layer, &Group::layer);
-    if (group == _groups.end()) group = _groups.insert(group, {.layer = link.layer, .links = {}});
-    group->links.push_back(&link);
-}
-
-void PhysicsWorld::GatherCrowd() {
-    const auto size = [](const Group& group) { return group.links.size(); };
-    const auto largest = std::ranges::max_element(_groups, {}, size);
-    _crowd.layer.reset();
-    _crowd.others.clear();
-    if (searchesCrowdApart && largest != _groups.end() &&
-        _colliders.size() - largest->links.size() <= Crowd::MostOthers) {
-        _crowd.layer = largest->layer;
-        const auto addOthers = [this](const std::vector<const ColliderLink*>& links) {
-            for (const ColliderLink* link : links) {
-                // A disabled body's fixtures have no proxies.
-                if (!link->mirror->GetBody()->IsEnabled()) continue;
-                // A fixture keeps each proxy's box first, so the box's address is the proxy's.
-                _crowd.others.push_back(
-                    reinterpret_cast<const b2FixtureProxy*>(&link->mirror->GetAABB(0))->proxyId);
-            }
-        };
-        for (const Group& group : _groups)
-            if (&group != &*largest) addOthers(group.links);
-        addOthers(_selfMeeting);
-    }
-    for (Group& group : _groups) group.links.clear();
-    _selfMeeting.clear();
 }
 
 void PhysicsWorld::MoveObjects() {
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        const auto& [body, mirror] = _bodies[i];
-        const Vec2 position = FromBox2d(mirror->GetPosition());
-        body->_lastStride = position - body->Object().Position();
-        if (!std::exchange(body->_destination, std::nullopt))
-            body->_velocity = FromBox2d(mirror->GetLinearVelocity());
-        if (body->_lastStride != Vec2{0}) body->Object().SetPosition(position);
+    for (const auto& [body, mirror] : _bodies) {
+        const Vec2 position = body->Object().Position();
+        const std::optional<Vec2> destination = std::exchange(body->_destination, std::nullopt);
+        Vec2 next = position;
+        if (mirror != nullptr) {
+            next = FromBox2d(mirror->GetPosition());
+            if (!destination) body->_velocity = FromBox2d(mirror->GetLinearVelocity());
+        } else if (body->IsRunning()) {
+            // As Box2D integrates a body that nothing pushes, to the last bit.
+            next += Clock::FixedStep *
+                    (destination ? (*destination - position) / Clock::FixedStep : body->_velocity);
+        }
+        body->_placed = next;
+        body->_lastStride = next - position;
+        if (body->_lastStride != Vec2{0}) body->Object().SetPosition(next);
     }
 }
 
@@ -274,13 +209,14 @@ void PhysicsWorld::ReportContacts() {
     std::swap(before, touching);
     touching.clear();
     for (b2Contact* contact = _world->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
-        Collider* first = ColliderOf(*contact->GetFixtureA());
-        Collider* second = ColliderOf(*contact->GetFixtureB());
+        Collider* first = LinkOf(*contact->GetFixtureA()).collider.Get();
+        Collider* second = LinkOf(*contact->GetFixtureB()).collider.Get();
         if (!MayMeet(first, second))
             contact->GetFixtureA()->Refilter();
         else if (contact->IsTouching() && first->IsRunning() && second->IsRunning())
             touching.push_back({first, second});
     }
+    touching.insert(touching.end(), _passiveTouching.begin(), _passiveTouching.end());
 
     const auto report = [](const Pair& pair, Contact::Moment moment) {
         const auto& [first, second] = pair;
@@ -309,23 +245,27 @@ void PhysicsWorld::Tell(Collider& collider, Collider& other, Contact::Moment mom
 }
 
 Collider* PhysicsWorld::CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) const {
-    const Vec2 end = origin + Direction(direction) * length;
-    FixtureGatherer near;
-    _world->QueryAABB(&near, {ToBox2d(glm::min(origin, end)), ToBox2d(glm::max(origin, end))});
-
+    const b2Vec2 start = ToBox2d(origin);
+    const b2Vec2 end = ToBox2d(origin + Direction(direction) * length);
+    const b2AABB reach{b2Min(start, end), b2Max(start, end)};
     Collider* nearest = nullptr;
     float nearestFraction = 2;
-    for (b2Fixture* fixture : near.found) {
-        Collider* collider = ColliderOf(*fixture);
-        if (collider == nullptr || !collider->IsRunning() || !layers.Includes(collider->Object().layer))
-            continue;
+    const auto test = [&](const ColliderLink& link) {
+        Collider* collider = link.collider.Get();
+        if (collider == nullptr || !link.body || !collider->IsRunning() ||
+            !layers.Includes(collider->Object().layer))
+            return;
+        const b2Transform placement = link.Placement();
+        if (!b2TestOverlap(reach, BoundsOf(link.Circle(), placement))) return;
         b2RayCastOutput hit{};
-        const bool meets = fixture->TestPoint(ToBox2d(origin)) ||
-                           fixture->RayCast(&hit, {ToBox2d(origin), ToBox2d(end), 1}, 0);
+        const bool meets = link.Circle().TestPoint(placement, start) ||
+                           link.Circle().RayCast(&hit, {start, end, 1}, placement, 0);
         if (meets && hit.fraction < nearestFraction) {
             nearest = collider;
             nearestFraction = hit.fraction;
         }
-    }
+    };
+    std::ranges::for_each(_active, test);
+    std::ranges::for_each(_passive, test);
     return nearest;
 }

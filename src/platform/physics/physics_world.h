@@ -3,25 +3,25 @@
 #include "platform/base/sole.h"
 #include "platform/physics/physics.h"
 
-#include <cstdint>
+#include <box2d/b2_circle_shape.h>
+
 #include <list>
 #include <memory>
-#include <optional>
 #include <vector>
 
-class b2BroadPhase;
-class b2CircleShape;
 class b2Fixture;
 class b2World;
 
 /// Mirrors the scene's bodies and colliders in Box2D. The scene stays the master: each step begins by
 /// catching up with what was moved, scaled, hidden or destroyed.
+///
+/// A trigger that meets nothing is passive: it can only be met, so two of them never meet. A crowd of
+/// them would cost Box2D a pair for every two that come close, only for the filter to turn it down, so
+/// Box2D never sees them. The colliders that meet them test them before each step with Box2D's own shape
+/// tests, and a body that carries only passive colliders is moved here, as Box2D would move a body that
+/// nothing pushes.
 class PhysicsWorld : public Sole<PhysicsWorld> {
 public:
-    /// Off, the pair search meets every pair of fat boxes, the crowd's too, as Box2D's own does. The
-    /// contacts are the same either way; this is for comparing the two.
-    static inline bool searchesCrowdApart = true;
-
     PhysicsWorld();
     ~PhysicsWorld();
 
@@ -34,43 +34,24 @@ public:
 
 private:
     class Filter;
-    /// Its pair search reads the crowd.
-    friend class b2BroadPhase;
 
     struct BodyLink {
         Ref<Body> body;
-        b2Body* mirror;
+        /// Null while the body carries only passive colliders.
+        b2Body* mirror = nullptr;
     };
     struct ColliderLink {
         Ref<Collider> collider;
         Ref<Body> body;
+        /// Null for a passive collider, whose circle is its own.
         b2Fixture* mirror = nullptr;
-        /// The fixture's own shape, reached without a visit to the fixture.
-        b2CircleShape* circle = nullptr;
-        /// Sits on its body's own object, so a step need not visit the body to place the circle.
+        b2CircleShape circle;
         bool onBody = false;
-        /// What the contact filter reads during a step, taken just before it, when nothing can change
-        /// them: it then turns down the pairs of a crowd without a visit to each collider.
-        Layers layer;
-        Layers meets;
-        bool ignoresAny = false;
-    };
-    /// The colliders on one layer that none of them meets: the filter turns down every pair of them.
-    struct Group {
-        Layers layer;
-        std::vector<const ColliderLink*> links;
-    };
-    /// The largest group, and the proxies of all colliders outside it while they are few.
-    struct Crowd {
-        /// More, and matching each mover against each of them costs more than the tree.
-        static constexpr std::size_t MostOthers = 64;
 
-        std::optional<Layers> layer;
-        std::vector<std::int32_t> others;
-
-        bool Includes(const ColliderLink& link) const {
-            return layer == link.layer && !link.meets.Includes(link.layer);
-        }
+        const b2CircleShape& Circle() const;
+        void Reshape();
+        /// Where the body stands, and so the circle, as Box2D places it.
+        b2Transform Placement() const;
     };
     struct Pair {
         Ref<Collider> first;
@@ -80,15 +61,14 @@ private:
     };
 
     static ColliderLink& LinkOf(b2Fixture& fixture);
-    static Collider* ColliderOf(b2Fixture& fixture);
     static bool MayMeet(const Collider* first, const Collider* second);
-    static bool MayMeet(const ColliderLink& first, const ColliderLink& second);
+    static bool MayMeet(const ColliderLink& active, const ColliderLink& passive);
     static void Tell(Collider& collider, Collider& other, Contact::Moment moment);
 
+    b2Body& MirrorOf(Body& body);
     void DropDestroyed();
     void CatchUp();
-    void Census(const ColliderLink& link);
-    void GatherCrowd();
+    void MeetPassive();
     void MoveObjects();
     void ReportContacts();
 
@@ -96,13 +76,11 @@ private:
     std::unique_ptr<b2World> _world;
     std::vector<BodyLink> _bodies;
     /// A list, because the fixtures point at its entries.
-    std::list<ColliderLink> _colliders;
+    std::list<ColliderLink> _active;
+    std::vector<ColliderLink> _passive;
+    /// The passive pairs touching at the start of this step, found before Box2D's own.
+    std::vector<Pair> _passiveTouching;
     std::vector<Pair> _touching;
     std::vector<Pair> _touchedBefore;
-    std::vector<Group> _groups;
-    std::vector<const ColliderLink*> _selfMeeting;
-    Crowd _crowd;
-    /// The world inside a step, when Box2D searches for pairs.
-    static inline const PhysicsWorld* stepping = nullptr;
     bool _anyDeparted = false;
 };
