@@ -150,7 +150,8 @@ TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
         int step = 0;
         void OnFixedStep() override { onStep(step++); }
     };
-    const auto gone = [](const Collider* collider) { return collider->Object().Root().IsBeingDestroyed(); };
+    // The names of the members destroyed on the way, whose pairs can no longer end.
+    std::set<std::string> gone;
     // Pairs whose circles barely touch, which float rounding may decide either way, are left out.
     Names borderline;
     const auto reckon = [&] {
@@ -158,14 +159,14 @@ TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
         borderline.clear();
         for (const Collider* shot : shots)
             for (const Collider* member : members) {
+                const std::pair names{shot->Object().name, member->Object().Root().name};
+                if (!shot->IsRunning()) continue;
                 const auto size = [](const Collider& collider) {
                     return collider.radius * collider.Object().ToWorld().Stretch().x;
                 };
                 const float apart = glm::distance(shot->Object().Position(), member->Object().Position()) -
                                     size(*shot) - size(*member);
-                const std::pair names{shot->Object().name, member->Object().Root().name};
                 if (std::abs(apart) < 1e-4F) borderline.insert(names);
-                if (!shot->IsRunning() || gone(member) || std::abs(apart) < 1e-4F) continue;
                 const bool oneIsDynamic = shot == shots[0] || !kinematic.contains(member);
                 const bool ignored = shot == shots[2] && (member == members[4] || member == members[5]);
                 if (apart < 0 && oneIsDynamic && !ignored) touching.insert(names);
@@ -176,16 +177,13 @@ TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
     std::size_t met = 0;
     bool mismatch = false;
     Scenes::NewObject("referee").Add<Referee>().onStep = [&](int step) {
-        std::erase_if(said, [&](const auto& pair) {
-            return std::ranges::any_of(members, [&](const Collider* member) {
-                return gone(member) && member->Object().Root().name == pair.second;
-            });
-        });
+        std::erase_if(said, [&](const auto& pair) { return gone.contains(pair.second); });
         if (step > 0 && !mismatch) {
             Names missed;
             Names extra;
             std::ranges::set_difference(expected, said, std::inserter(missed, missed.end()));
             std::ranges::set_difference(said, expected, std::inserter(extra, extra.end()));
+            std::erase_if(missed, [&](const auto& pair) { return borderline.contains(pair); });
             std::erase_if(extra, [&](const auto& pair) { return borderline.contains(pair); });
             EXPECT_THAT(missed, testing::IsEmpty()) << "missed after step " << step;
             EXPECT_THAT(extra, testing::IsEmpty()) << "too many after step " << step;
@@ -195,7 +193,12 @@ TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
         if (step == 30) shots[3]->Object().SetActive(false);
         if (step == 60) shots[3]->Object().SetActive(true);
         shots[5]->Object().SetScale(1 + static_cast<float>(step) * 0.02F);
-        if (step % 20 == 19) members[static_cast<std::size_t>(step)]->Object().Root().Destroy();
+        if (step % 20 == 19) {
+            SceneObject& doomed = members.back()->Object().Root();
+            gone.insert(doomed.name);
+            doomed.Destroy();
+            members.pop_back();
+        }
         expected = reckon();
     };
     engine.RunFor(4);
