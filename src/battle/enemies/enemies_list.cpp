@@ -57,7 +57,8 @@ void EnemiesList::AddJustCreatedEnemy(Ref<IDamageableEnemy> enemy) {
 
 void EnemiesList::Add(Ref<IDamageableEnemy> enemy) {
     SettleOrder();
-    _enemyList.push_back({.enemy = enemy, .held = enemy->IsTargeted(nullptr)});
+    _enemyList.push_back(
+        {.enemy = enemy, .transform = enemy->GetTransform(), .held = enemy->IsTargeted(nullptr)});
 }
 
 void EnemiesList::Remove(const IDamageableEnemy& enemy) {
@@ -129,8 +130,9 @@ const EnemiesList::Keys& EnemiesList::Rank(Vec2 point) {
     if (_pendingKeys.size() == _pendingCount) _pendingKeys.emplace_back();
     Keys& keys = _pendingKeys[_pendingCount++];
     keys.clear();
+    // As `GetDistanceFrom` measures it.
     for (const Target& target : _enemyList)
-        keys.push_back(SortKey(target.held, target.enemy->GetDistanceFrom(point)));
+        keys.push_back(SortKey(target.held, glm::distance(point, target.transform->Position())));
     return keys;
 }
 

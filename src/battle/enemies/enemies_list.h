@@ -9,6 +9,7 @@
 #include <vector>
 
 class IDamageableEnemy;
+class SceneObject;
 
 /// Every live enemy. One is announced when it is made, counted from its first frame, and a target from
 /// the moment it comes into view.
@@ -44,9 +45,11 @@ public:
 
 private:
     using List = std::vector<Ref<IDamageableEnemy>>;
-    /// A target with its "held" flag, kept here so that a query need not ask each enemy for it.
+    /// A target with its "held" flag, kept here so that a query need not ask each enemy for it, and
+    /// the object whose position is the enemy's, which a query reads without a call through the enemy.
     struct Target {
         Ref<IDamageableEnemy> enemy;
+        Ref<SceneObject> transform;
         bool held = false;
     };
     using Targets = std::vector<Target>;
