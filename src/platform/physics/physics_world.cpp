@@ -152,9 +152,8 @@ void PhysicsWorld::DropDestroyed() {
 
 void PhysicsWorld::CatchUp() {
     for (const auto& [body, mirror] : _bodies) {
-        const Vec2 position = body->Object().Position();
-        body->_placed = position;
         if (mirror == nullptr) continue;
+        const Vec2 position = body->Object().Position();
         if (position != FromBox2d(mirror->GetPosition())) mirror->SetTransform(ToBox2d(position), 0);
         mirror->SetEnabled(body->IsRunning());
         mirror->SetLinearVelocity(ToBox2d(
@@ -173,7 +172,8 @@ void PhysicsWorld::MeetPassive() {
         const b2AABB bounds = BoundsOf(active.Circle(), placement);
         for (ColliderLink& passive : _passive) {
             if (!passive.body->IsRunning() || !passive.collider->IsRunning()) continue;
-            const b2Transform passivePlacement = passive.Placement();
+            // Where a step would begin, even if it was moved since the last one.
+            const b2Transform passivePlacement{ToBox2d(passive.body->Object().Position()), b2Rot{0}};
             if (b2TestOverlap(bounds, BoundsOf(passive.circle, passivePlacement)) &&
                 MayMeet(active, passive) &&
                 b2TestOverlap(&active.Circle(), 0, &passive.circle, 0, placement, passivePlacement))
