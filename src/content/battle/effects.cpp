@@ -117,9 +117,11 @@ std::vector<ParticleInfo> FieldParticles() {
 }
 
 void ShakeCamera(float strength) {
-    SceneObject& camera = Camera::Main()->Object();
     // A shake ends where it began, so one that began in the middle of another would leave the view askew.
-    Tween::KillAllOf(camera);
+    // The camera has no other tween, and looking for its shake among all of them costs a crowd dearly.
+    static Tween shake;
+    shake.Kill();
+    SceneObject& camera = Camera::Main()->Object();
     camera.SetLocalPosition(Vec2{0});
-    Tween::Shake(camera, 0.3F, strength * Kit::ArtUnit, 24, 60);
+    shake = Tween::Shake(camera, 0.3F, strength * Kit::ArtUnit, 24, 60);
 }
