@@ -1,6 +1,7 @@
 #include "battle/enemies/enemies_list.h"
 
 #include "battle/enemies/damageable_enemy.h"
+#include "platform/scene/scene_object.h"
 
 #include <algorithm>
 #include <array>
