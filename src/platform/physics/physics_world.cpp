@@ -201,7 +201,8 @@ void PhysicsWorld::MoveObjects() {
     }
 }
 
-/// After the step, because a hook may destroy what Box2D is working on.
+/// After the step, because a hook may destroy what Box2D is working on. Box2D's own pairs come first, newest
+/// first, then the passive ones: each active collider's in the order in which they joined.
 void PhysicsWorld::ReportContacts() {
     // Last step's pairs move aside, and both lists keep their memory from step to step.
     std::vector<Pair>& before = _touchedBefore;
