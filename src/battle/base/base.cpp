@@ -27,10 +27,12 @@ constexpr float DireHealShare = 0.7F;
 constexpr float HealShare = 0.5F;
 constexpr float BarSeconds = 0.2F;
 
-void Show(TextWithUnderlay& number, float amount, Image& bar, float fill) {
+/// The bar's last fill is ended by its handle: a wall under a crowd's blows would otherwise search every
+/// tween on each blow.
+void Show(TextWithUnderlay& number, float amount, Image& bar, Tween& filling, float fill) {
     number.SetText(std::to_string(std::max(WholePart(amount), 0)));
-    Tween::KillAllOf(bar);
-    Tween::Fill(bar, fill, BarSeconds);
+    filling.Kill();
+    filling = Tween::Fill(bar, fill, BarSeconds);
 }
 
 }  // namespace
@@ -126,7 +128,7 @@ void Base::Revive() {
 
 void Base::UpdateBarAndText() {
     if (FullHealth <= 0) return;  // No level has been chosen yet.
-    Show(*_textWithUnderlayHealth, Health, *_fillbarHP, GetHealthRatio());
-    Show(*_textWithUnderlayShield, ShieldAmount, *_fillBarShield,
+    Show(*_textWithUnderlayHealth, Health, *_fillbarHP, _healthFilling, GetHealthRatio());
+    Show(*_textWithUnderlayShield, ShieldAmount, *_fillBarShield, _shieldFilling,
          RoundHalfEven(ShieldAmount / FullHealth, 3));
 }

@@ -3,6 +3,7 @@
 #include "battle/damageable.h"
 #include "battle/hit_flash.h"
 #include "platform/scene/behaviour.h"
+#include "platform/timing/tween.h"
 
 #include <memory>
 
@@ -56,6 +57,8 @@ private:
     void CatchUpWithTalents();
 
     HitFlash _flash{_circleInside, 0.2F, 0.3F};
+    Tween _healthFilling;
+    Tween _shieldFilling;
     /// How much of `FullHealth` came from talents.
     float _talentHealth = 0;
     /// While above 0 the base takes no damage.

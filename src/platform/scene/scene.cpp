@@ -200,7 +200,11 @@ void Scene::End(const std::vector<SceneObject*>& trees) {
     for (SceneObject* tree : trees) SayFarewell(*tree);
     for (SceneObject* tree : trees) {
         if (!tree->Life().IsAlive()) continue;
-        std::erase(tree->Siblings(), tree);
+        // What goes is mostly short-lived, and so near the end, where the newest are.
+        auto& siblings = tree->Siblings();
+        if (const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), tree);
+            found != siblings.rend())
+            siblings.erase(std::next(found).base());
         tree->_parent = nullptr;
         Expire(*tree);
         _graveyard.emplace_back(tree);
