@@ -74,6 +74,21 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderOfItsLayersEvenFromInside) {
     EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 1.5F, foes), nullptr);
 }
 
+// Rules may hang on who is told first, so a tie goes by a rule of its own, not by how the world stores them.
+TEST_F(PhysicsTest, TiesGoToTheColliderThatJoinedFirst) {
+    for (const auto& [name, x] : {std::pair{"middle", 2.0F}, {"far", 3.0F}, {"near", 1.0F}})
+        Foe(name, {x, 0});
+    engine.RunFor(0.1F);
+    missile.SetScale(20);
+    engine.RunFor(Clock::FixedStep);
+    EXPECT_THAT(feeler.felt, ElementsAre("+middle", "+far", "+near"));
+
+    Collider& outer = Foe("outer", {0.1F, 5});
+    Foe("inner", {0, 5});
+    engine.RunFor(0.1F);
+    EXPECT_EQ(Physics::CastRay({0.05F, 5}, {1, 0}, 1, foes), &outer);
+}
+
 TEST_F(PhysicsTest, ABodyThatIsOnlyMetMovesAsBox2DWouldMoveIt) {
     Body& walker = Foe("walker", {0, 0}).Object().Get<Body>();
     Body& stepper = Foe("stepper", {0, 1}).Object().Get<Body>();

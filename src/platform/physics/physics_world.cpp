@@ -266,6 +266,7 @@ Collider* PhysicsWorld::CastRay(Vec2 origin, Vec2 direction, float length, Layer
             nearestFraction = hit.fraction;
         }
     };
+    // Of two as near, the first to join, as with contacts.
     std::ranges::for_each(_active, test);
     std::ranges::for_each(_passive, test);
     return nearest;
