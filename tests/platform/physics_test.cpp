@@ -6,8 +6,10 @@
 #include "platform/timing/clock.h"
 #include "support/test_engine.h"
 
+#include <box2d/box2d.h>
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <functional>
 #include <set>
 
@@ -72,21 +74,6 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderOfItsLayersEvenFromInside) {
     EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 5, foes), &near);
     EXPECT_EQ(Physics::CastRay({2, 0}, {0, 1}, 0.1F, foes), &far);
     EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 1.5F, foes), nullptr);
-}
-
-// Rules may hang on who is told first, so a tie goes by a rule of its own, not by how the world stores them.
-TEST_F(PhysicsTest, TiesGoToTheColliderThatJoinedFirst) {
-    for (const auto& [name, x] : {std::pair{"middle", 2.0F}, {"far", 3.0F}, {"near", 1.0F}})
-        Foe(name, {x, 0});
-    engine.RunFor(0.1F);
-    missile.SetScale(20);
-    engine.RunFor(Clock::FixedStep);
-    EXPECT_THAT(feeler.felt, ElementsAre("+middle", "+far", "+near"));
-
-    Collider& outer = Foe("outer", {0.1F, 5});
-    Foe("inner", {0, 5});
-    engine.RunFor(0.1F);
-    EXPECT_EQ(Physics::CastRay({0.05F, 5}, {1, 0}, 1, foes), &outer);
 }
 
 TEST_F(PhysicsTest, ABodyThatIsOnlyMetMovesAsBox2DWouldMoveIt) {
@@ -218,6 +205,173 @@ TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
     };
     engine.RunFor(4);
     EXPECT_GT(met, 1000U);
+}
+
+// Rules may hang on who is told first, so a crowd and its shots are held against Box2D's own world over the
+// same colliders: step by step the same contacts begin and end, told in the same order, and each ray finds
+// the same collider, even where it starts inside two.
+TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
+    TestEngine engine;
+    const Layers crowd = Layers::Named("Crowd");
+    struct Recorder : Behaviour {
+        Trace* told = nullptr;
+        void OnContact(const Contact& contact) override {
+            if (contact.moment == Contact::Moment::Stay) return;
+            told->push_back((contact.moment == Contact::Moment::Begin ? "+" : "-") + Object().name + "/" +
+                            contact.other.Object().name);
+        }
+    };
+    struct Reference : b2ContactListener, b2ContactFilter {
+        b2World world{b2Vec2{0, 0}};
+        std::deque<std::string> names;
+        Trace told;
+        bool listening = true;
+
+        Reference() {
+            world.SetContactListener(this);
+            world.SetContactFilter(this);
+            world.SetAllowSleeping(false);
+            world.SetContinuousPhysics(false);
+        }
+        static const std::string& NameOf(b2Fixture* fixture) {
+            return *reinterpret_cast<const std::string*>(fixture->GetUserData().pointer);
+        }
+        b2Fixture& Add(const std::string& name, b2BodyType type, Vec2 position, Vec2 velocity, float radius) {
+            b2BodyDef body;
+            body.type = type;
+            body.position = {position.x, position.y};
+            body.linearVelocity = {velocity.x, velocity.y};
+            b2CircleShape circle;
+            circle.m_radius = radius;
+            b2FixtureDef fixture;
+            fixture.shape = &circle;
+            fixture.isSensor = true;
+            fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(&names.emplace_back(name));
+            return *world.CreateBody(&body)->CreateFixture(&fixture);
+        }
+        // Shots meet the crowd, and nothing else meets.
+        bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
+            return NameOf(first)[0] != NameOf(second)[0];
+        }
+        void Tell(b2Contact* contact, const std::string& moment) {
+            if (!listening) return;
+            const std::string& first = NameOf(contact->GetFixtureA());
+            const std::string& second = NameOf(contact->GetFixtureB());
+            told.push_back(moment + first + "/" + second);
+            told.push_back(moment + second + "/" + first);
+        }
+        void BeginContact(b2Contact* contact) override { Tell(contact, "+"); }
+        void EndContact(b2Contact* contact) override { Tell(contact, "-"); }
+        std::string CastRay(Vec2 origin, Vec2 end) {
+            struct Gatherer : b2QueryCallback {
+                std::vector<b2Fixture*> found;
+                bool ReportFixture(b2Fixture* fixture) override {
+                    found.push_back(fixture);
+                    return true;
+                }
+            } near;
+            const b2Vec2 start{origin.x, origin.y};
+            const b2Vec2 stop{end.x, end.y};
+            world.QueryAABB(&near, {b2Min(start, stop), b2Max(start, stop)});
+            std::string nearest = "none";
+            float nearestFraction = 2;
+            for (b2Fixture* fixture : near.found) {
+                b2RayCastOutput hit{};
+                if (NameOf(fixture)[0] == 'f' &&
+                    (fixture->TestPoint(start) || fixture->RayCast(&hit, {start, stop, 1}, 0)) &&
+                    hit.fraction < nearestFraction) {
+                    nearest = NameOf(fixture);
+                    nearestFraction = hit.fraction;
+                }
+            }
+            return nearest;
+        }
+    } reference;
+
+    Trace told;
+    RandomStream random{11};
+    std::vector<SceneObject*> foes;
+    std::vector<b2Body*> referenceFoes;
+    for (int i = 0; i < 80; ++i) {
+        const Vec2 position{random.Float(0, 4), random.Float(0, 4)};
+        const Vec2 velocity = i % 4 == 0 ? Vec2{0} : Vec2{random.Float(-0.5F, 0.5F), random.Float(-1, 0)};
+        SceneObject& foe = Scenes::NewObject("f" + std::to_string(i), position);
+        foe.layer = crowd;
+        foe.Add<Body>(Body::Kind::Dynamic).SetVelocity(velocity);
+        foe.Add<Collider>(0.3F);
+        foe.Add<Recorder>().told = &told;
+        foes.push_back(&foe);
+        referenceFoes.push_back(reference.Add(foe.name, b2_dynamicBody, position, velocity, 0.3F).GetBody());
+    }
+    std::vector<SceneObject*> shots;
+    std::vector<b2Fixture*> referenceShots;
+    // Eight shots fly across, and two fields stand one upon the other, so that each member meets both at
+    // once.
+    for (int i = 0; i < 10; ++i) {
+        const bool field = i >= 8;
+        const Vec2 position = field ? Vec2{2, 1.5F} : Vec2{-1, 0.5F * static_cast<float>(i)};
+        const Vec2 velocity = field ? Vec2{0} : Vec2{random.Float(1, 3), random.Float(-0.5F, 0.5F)};
+        const float radius = field ? 0.8F : 0.15F;
+        SceneObject& shot = Scenes::NewObject("s" + std::to_string(i), position);
+        shot.Add<Body>(Body::Kind::Kinematic).SetVelocity(velocity);
+        shot.Add<Collider>(radius).meets = crowd;
+        shot.Add<Recorder>().told = &told;
+        shots.push_back(&shot);
+        referenceShots.push_back(&reference.Add(shot.name, b2_kinematicBody, position, velocity, radius));
+    }
+
+    struct Referee : Behaviour {
+        std::function<void(int)> onStep;
+        int step = 0;
+        void OnFixedStep() override { onStep(step++); }
+    };
+    const auto byMoment = [](Trace trace) {
+        std::ranges::stable_partition(trace, [](const std::string& line) { return line[0] == '+'; });
+        return trace;
+    };
+    std::size_t begun = 0;
+    int rays = 0;
+    bool apart = false;
+    Scenes::NewObject("referee").Add<Referee>().onStep = [&](int step) {
+        if (step > 0 && !apart) {
+            reference.world.Step(Clock::FixedStep, 4, 2);
+            EXPECT_EQ(byMoment(told), byMoment(reference.told)) << "after step " << step - 1;
+            apart = byMoment(told) != byMoment(reference.told);
+            begun += static_cast<std::size_t>(
+                std::ranges::count(told, '+', [](const auto& line) { return line[0]; }));
+            for (const SceneObject* foe : foes) {
+                const Vec2 origin = foe->Position() + Vec2{0.05F, 0};
+                const Vec2 end = origin + Vec2{1.5F, 0};
+                const Collider* found =
+                    Physics::CastRay(origin, end - origin, glm::distance(origin, end), crowd);
+                EXPECT_EQ(found != nullptr ? found->Object().name : "none", reference.CastRay(origin, end))
+                    << "from " << foe->name << " after step " << step - 1;
+                ++rays;
+            }
+        }
+        told.clear();
+        reference.told.clear();
+        // One that is destroyed leaves both worlds before the next step, untold.
+        if (step % 15 == 14) {
+            foes.back()->DestroyNow();
+            foes.pop_back();
+            reference.listening = false;
+            reference.world.DestroyBody(referenceFoes.back());
+            reference.listening = true;
+            referenceFoes.pop_back();
+        }
+        // One shot grows, and one jumps back to the start.
+        shots[5]->SetScale(1 + static_cast<float>(step) * 0.03F);
+        static_cast<b2CircleShape*>(referenceShots[5]->GetShape())->m_radius =
+            0.15F * shots[5]->ToWorld().Stretch().x;
+        if (step == 40) {
+            shots[2]->SetPosition({-1, 2});
+            referenceShots[2]->GetBody()->SetTransform({-1, 2}, 0);
+        }
+    };
+    engine.RunFor(2.4F);
+    EXPECT_GT(begun, 100U);
+    EXPECT_GT(rays, 5000);
 }
 
 }  // namespace

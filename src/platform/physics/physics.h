@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-class b2Body;
-
 /// Moves its object in fixed steps, without gravity or spin, and is drawn gliding between them.
 class Body : public DrawModifier {
 public:
@@ -36,8 +34,6 @@ private:
     Vec2 _lastStride{0};
     /// Where the last step left it, or where it joined.
     Vec2 _placed{0};
-    /// Only while it carries a collider that meets others.
-    b2Body* _mirror = nullptr;
     bool _joined = false;
 };
 
@@ -45,7 +41,7 @@ private:
 class Collider : public Behaviour {
 public:
     float radius;
-    /// A trigger reports what it overlaps; two solid colliders also push each other.
+    /// A trigger reports what it overlaps, and two solid colliders report their collision.
     bool isTrigger = true;
     /// Two colliders meet when either names the layer of the other's object here. A trigger that names
     /// none when it joins can only be met, and stays so.

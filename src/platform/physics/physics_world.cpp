@@ -7,6 +7,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <limits>
+#include <ranges>
 #include <utility>
 
 namespace {
@@ -24,46 +26,32 @@ b2AABB BoundsOf(const b2CircleShape& circle, const b2Transform& placement) {
     return bounds;
 }
 
-}  // namespace
-
-class PhysicsWorld::Filter : public b2ContactFilter {
-public:
-    bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
-        return MayMeet(LinkOf(*first).collider.Get(), LinkOf(*second).collider.Get());
-    }
-};
-
-const b2CircleShape& PhysicsWorld::ColliderLink::Circle() const {
-    return mirror != nullptr ? static_cast<const b2CircleShape&>(*mirror->GetShape()) : circle;
+/// Visits the tree's proxies whose boxes overlap `box`, always in the same order.
+template <class Visit> void Query(const b2DynamicTree& tree, const b2AABB& box, Visit visit) {
+    struct Visitor {
+        Visit& visit;
+        bool QueryCallback(std::int32_t proxy) {
+            visit(proxy);
+            return true;
+        }
+    } visitor{visit};
+    tree.Query(&visitor, box);
 }
+
+}  // namespace
 
 /// Without a body of its own, the collider's own object carries it, and its placement stands for both.
 void PhysicsWorld::ColliderLink::Reshape() {
-    b2CircleShape& shape = mirror != nullptr ? static_cast<b2CircleShape&>(*mirror->GetShape()) : circle;
     const Affine& placement = collider->Object().ToWorld();
     const Vec2 stretch = placement.Stretch();
-    shape.m_radius = std::max(collider->radius * std::max(stretch.x, stretch.y), b2_linearSlop);
-    shape.m_p = ToBox2d(onBody ? Vec2{0} : placement.origin - body->Object().Position());
+    circle.m_radius = std::max(collider->radius * std::max(stretch.x, stretch.y), b2_linearSlop);
+    circle.m_p = ToBox2d(onBody ? Vec2{0} : placement.origin - body->Object().Position());
 }
 
-b2Transform PhysicsWorld::ColliderLink::Placement() const {
-    return body->_mirror != nullptr ? body->_mirror->GetTransform()
-                                    : b2Transform{ToBox2d(body->_placed), b2Rot{0}};
-}
+b2Transform PhysicsWorld::PlacementOf(const Body& body) { return {ToBox2d(body._placed), b2Rot{0}}; }
 
-PhysicsWorld::PhysicsWorld()
-    : _filter(std::make_unique<Filter>()), _world(std::make_unique<b2World>(b2Vec2{0, 0})) {
-    _world->SetContactFilter(_filter.get());
-    // A sleeping body would not notice that its sensor has grown.
-    _world->SetAllowSleeping(false);
-    _world->SetContinuousPhysics(false);
-}
-
-PhysicsWorld::~PhysicsWorld() = default;
-
-PhysicsWorld::ColliderLink& PhysicsWorld::LinkOf(b2Fixture& fixture) {
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
-    return *reinterpret_cast<ColliderLink*>(fixture.GetUserData().pointer);
+PhysicsWorld::ColliderLink& PhysicsWorld::LinkAt(std::int32_t proxy) const {
+    return *static_cast<ColliderLink*>(_tree.GetUserData(proxy));
 }
 
 bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
@@ -76,12 +64,20 @@ bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
            !ignores(*first, *second) && !ignores(*second, *first);
 }
 
-/// Box2D's own rules for a pair of fixtures, then the filter's.
-bool PhysicsWorld::MayMeet(const ColliderLink& active, const ColliderLink& passive) {
-    const Body& first = *active.body;
-    const Body& second = *passive.body;
-    return &first != &second && (first._kind == Body::Kind::Dynamic || second._kind == Body::Kind::Dynamic) &&
-           MayMeet(active.collider.Get(), passive.collider.Get());
+/// Box2D's own rule for two bodies, then the filter's.
+bool PhysicsWorld::MayMeet(const ColliderLink& first, const ColliderLink& second) {
+    return (first.body->_kind == Body::Kind::Dynamic || second.body->_kind == Body::Kind::Dynamic) &&
+           MayMeet(first.collider.Get(), second.collider.Get());
+}
+
+bool PhysicsWorld::Touching(const ColliderLink& first, const ColliderLink& second) {
+    const b2Transform placement = PlacementOf(*first.body);
+    const b2Transform otherPlacement = PlacementOf(*second.body);
+    if (first.sensor || second.sensor)
+        return b2TestOverlap(&first.circle, 0, &second.circle, 0, placement, otherPlacement);
+    b2Manifold manifold{};
+    b2CollideCircles(&manifold, &first.circle, placement, &second.circle, otherPlacement);
+    return manifold.pointCount > 0;
 }
 
 void PhysicsWorld::Join(Body& body) {
@@ -91,133 +87,217 @@ void PhysicsWorld::Join(Body& body) {
     body._placed = body.Object().Position();
 }
 
-b2Body& PhysicsWorld::MirrorOf(Body& body) {
-    if (body._mirror != nullptr) return *body._mirror;
-    b2BodyDef definition;
-    definition.type = body._kind == Body::Kind::Dynamic ? b2_dynamicBody : b2_kinematicBody;
-    definition.position = ToBox2d(body.Object().Position());
-    definition.fixedRotation = true;
-    body._mirror = _world->CreateBody(&definition);
-    // The body has most likely just joined.
-    std::find_if(_bodies.rbegin(), _bodies.rend(), [&](const BodyLink& link) {
-        return link.body.Get() == &body;
-    })->mirror = body._mirror;
-    return *body._mirror;
-}
-
 void PhysicsWorld::Join(Collider& collider) {
     Body* body = collider.Object().FindUpwards<Body>();
     if (body == nullptr) body = &collider.Object().Add<Body>(Body::Kind::Kinematic);
     Join(*body);
-    const bool onBody = &body->Object() == &collider.Object();
-    ColliderLink link{.collider = collider, .body = body, .circle = {}, .onBody = onBody};
+    // The body has most likely just joined.
+    BodyLink& owner = *std::ranges::find(_bodies.rbegin(), _bodies.rend(), body,
+                                         [](const BodyLink& link) { return link.body.Get(); });
+    ColliderLink& link = _colliders.emplace_back(ColliderLink{
+        .collider = collider,
+        .body = body,
+        .circle = {},
+        .onBody = &body->Object() == &collider.Object(),
+        .sensor = collider.isTrigger,
+        .passive = collider.isTrigger && collider.meets == Layers{},
+    });
     link.Reshape();
     collider._joined = true;
-    if (collider.isTrigger && collider.meets == Layers{}) {
-        _passive.push_back(std::move(link));
-        return;
-    }
-
-    ColliderLink& active = _active.emplace_back(std::move(link));
-    b2FixtureDef definition;
-    definition.shape = &active.circle;
-    definition.isSensor = collider.isTrigger;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&active);
-    active.mirror = MirrorOf(*body).CreateFixture(&definition);
+    owner.colliders.push_back(&link);
+    if (!link.passive) _meeting.push_back(&link);
+    if (owner.enabled) Place(link);
+    _newContacts = true;
 }
 
+void PhysicsWorld::Place(ColliderLink& link) {
+    link.proxy = _tree.CreateProxy(BoundsOf(link.circle, PlacementOf(*link.body)), &link);
+    _moved.push_back(link.proxy);
+}
+
+void PhysicsWorld::Unplace(ColliderLink& link) {
+    for (auto contact = _contacts.begin(); contact != _contacts.end();)
+        contact = contact->first == &link || contact->second == &link ? Destroy(contact) : std::next(contact);
+    if (link.proxy == b2_nullNode) return;
+    std::ranges::replace(_moved, link.proxy, b2_nullNode);
+    _tree.DestroyProxy(std::exchange(link.proxy, b2_nullNode));
+}
+
+/// Over the whole way from one placement to the other, as Box2D sweeps a fixture.
+void PhysicsWorld::Synchronize(ColliderLink& link, Vec2 from, Vec2 to) {
+    if (link.proxy == b2_nullNode) return;
+    const b2AABB start = BoundsOf(link.circle, {ToBox2d(from), b2Rot{0}});
+    const b2AABB end = BoundsOf(link.circle, {ToBox2d(to), b2Rot{0}});
+    b2AABB swept{};
+    swept.Combine(start, end);
+    if (_tree.MoveProxy(link.proxy, swept, end.GetCenter() - start.GetCenter())) _moved.push_back(link.proxy);
+}
+
+// A step goes as Box2D's world goes: a search if colliders joined or jumped, the contacts brought up to
+// date where the bodies stand, the move, and a search around what has moved.
 void PhysicsWorld::Step() {
-    constexpr int VelocityIterations = 4;
-    constexpr int PositionIterations = 2;
     DropDestroyed();
     CatchUp();
-    MeetPassive();
-    _world->Step(Clock::FixedStep, VelocityIterations, PositionIterations);
+    if (std::exchange(_newContacts, false)) FindNewContacts();
+    Collide();
     MoveObjects();
+    FindNewContacts();
     ReportContacts();
 }
 
 void PhysicsWorld::DropDestroyed() {
     if (!std::exchange(_anyDeparted, false)) return;
-    std::erase_if(_bodies, [this](const BodyLink& link) {
-        if (!link.body && link.mirror != nullptr) _world->DestroyBody(link.mirror);
-        return !link.body;
+    std::erase_if(_meeting, [](const ColliderLink* link) { return !link->body || !link->collider; });
+    std::erase_if(_bodies, [this](BodyLink& link) {
+        if (link.body) return false;
+        for (ColliderLink* collider : link.colliders | std::views::reverse) Unplace(*collider);
+        return true;
     });
-    _active.remove_if([](const ColliderLink& link) {
-        if (link.body && !link.collider) link.body->_mirror->DestroyFixture(link.mirror);
+    _colliders.remove_if([this](ColliderLink& link) {
+        if (link.body && !link.collider) {
+            Unplace(link);
+            BodyLink& owner = *std::ranges::find(_bodies, link.body.Get(),
+                                                 [](const BodyLink& body) { return body.body.Get(); });
+            std::erase(owner.colliders, &link);
+        }
         return !link.body || !link.collider;
     });
-    std::erase_if(_passive, [](const ColliderLink& link) { return !link.body || !link.collider; });
 }
 
 void PhysicsWorld::CatchUp() {
-    for (const auto& [body, mirror] : _bodies) {
-        if (mirror == nullptr) continue;
-        const Vec2 position = body->Object().Position();
-        if (position != FromBox2d(mirror->GetPosition())) mirror->SetTransform(ToBox2d(position), 0);
-        mirror->SetEnabled(body->IsRunning());
-        mirror->SetLinearVelocity(ToBox2d(
-            body->_destination ? (*body->_destination - position) / Clock::FixedStep : body->_velocity));
-    }
-    for (ColliderLink& link : _active) link.Reshape();
-    for (ColliderLink& link : _passive) link.Reshape();
-}
-
-// Where Box2D would compare two sensors, it asks whether their shapes overlap at the start of the step.
-void PhysicsWorld::MeetPassive() {
-    _passiveTouching.clear();
-    for (ColliderLink& active : _active) {
-        if (!active.mirror->GetBody()->IsEnabled() || !active.collider->IsRunning()) continue;
-        const b2Transform placement = active.Placement();
-        const b2AABB bounds = BoundsOf(active.Circle(), placement);
-        for (ColliderLink& passive : _passive) {
-            if (!passive.body->IsRunning() || !passive.collider->IsRunning()) continue;
-            // Where a step would begin, even if it was moved since the last one.
-            const b2Transform passivePlacement{ToBox2d(passive.body->Object().Position()), b2Rot{0}};
-            if (b2TestOverlap(bounds, BoundsOf(passive.circle, passivePlacement)) &&
-                MayMeet(active, passive) &&
-                b2TestOverlap(&active.Circle(), 0, &passive.circle, 0, placement, passivePlacement))
-                _passiveTouching.push_back({active.collider, passive.collider});
+    for (BodyLink& link : _bodies) {
+        Body& body = *link.body;
+        const Vec2 position = body.Object().Position();
+        if (position != body._placed) {
+            body._placed = position;
+            for (ColliderLink* collider : link.colliders | std::views::reverse)
+                Synchronize(*collider, position, position);
+            _newContacts = true;
+        }
+        if (link.enabled != body.IsRunning()) {
+            link.enabled = body.IsRunning();
+            for (ColliderLink* collider : link.colliders | std::views::reverse)
+                link.enabled ? Place(*collider) : Unplace(*collider);
+            _newContacts = _newContacts || link.enabled;
         }
     }
+    for (ColliderLink& link : _colliders) link.Reshape();
 }
 
+// As Box2D's broad phase pairs what has moved. Around a passive collider it would meet its whole crowd,
+// only for the filter to turn each one down, so that search is narrowed to the colliders that meet
+// others, taken in the order in which the tree would have met them.
+void PhysicsWorld::FindNewContacts() {
+    std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+    std::vector<std::int32_t> met;
+    std::vector<std::int32_t> order;
+    for (const std::int32_t query : _moved) {
+        if (query == b2_nullNode) continue;
+        const auto consider = [&](std::int32_t other) {
+            // Of two that moved, the one with the higher proxy finds their pair, so that it is found once.
+            if (other != query && !(_tree.WasMoved(other) && other > query))
+                pairs.emplace_back(std::min(query, other), std::max(query, other));
+        };
+        const b2AABB& box = _tree.GetFatAABB(query);
+        if (!LinkAt(query).passive) {
+            Query(_tree, box, consider);
+            continue;
+        }
+        met.clear();
+        for (const ColliderLink* other : _meeting)
+            if (other->proxy != b2_nullNode && b2TestOverlap(_tree.GetFatAABB(other->proxy), box))
+                met.push_back(other->proxy);
+        if (met.size() > 1 && order.empty()) {
+            constexpr float Far = std::numeric_limits<float>::max();
+            Query(_tree, b2AABB{{-Far, -Far}, {Far, Far}}, [&, next = 0](std::int32_t proxy) mutable {
+                if (std::cmp_greater_equal(proxy, order.size()))
+                    order.resize(static_cast<std::size_t>(proxy) + 1);
+                order[static_cast<std::size_t>(proxy)] = next++;
+            });
+        }
+        if (met.size() > 1)
+            std::ranges::sort(met, {},
+                              [&](std::int32_t proxy) { return order[static_cast<std::size_t>(proxy)]; });
+        std::ranges::for_each(met, consider);
+    }
+    for (const auto& [first, second] : pairs) AddPair(LinkAt(first), LinkAt(second));
+    for (const std::int32_t proxy : _moved)
+        if (proxy != b2_nullNode) _tree.ClearMoved(proxy);
+    _moved.clear();
+}
+
+void PhysicsWorld::AddPair(ColliderLink& first, ColliderLink& second) {
+    // The two arrive in the order of their proxies, which stays while their contact lasts.
+    if (first.body == second.body || _paired.contains({first.proxy, second.proxy}) || !MayMeet(first, second))
+        return;
+    _contacts.push_front({.first = &first, .second = &second});
+    _paired.emplace(first.proxy, second.proxy);
+}
+
+/// A contact lasts while the two boxes overlap, and touches where the bodies stand before they move.
+void PhysicsWorld::Collide() {
+    for (auto contact = _contacts.begin(); contact != _contacts.end();) {
+        auto& [first, second, touching, refilter] = *contact;
+        if ((std::exchange(refilter, false) && !MayMeet(*first, *second)) ||
+            !b2TestOverlap(_tree.GetFatAABB(first->proxy), _tree.GetFatAABB(second->proxy))) {
+            contact = Destroy(contact);
+            continue;
+        }
+        touching = Touching(*first, *second);
+        ++contact;
+    }
+}
+
+PhysicsWorld::Contacts::iterator PhysicsWorld::Destroy(Contacts::iterator contact) {
+    _paired.erase({contact->first->proxy, contact->second->proxy});
+    return _contacts.erase(contact);
+}
+
+/// Its contacts are weighed again at the next step, and it is searched around again, as Box2D refilters.
+void PhysicsWorld::Refilter(ColliderLink& link) {
+    for (ContactLink& contact : _contacts)
+        contact.refilter = contact.refilter || contact.first == &link || contact.second == &link;
+    if (link.proxy != b2_nullNode) _moved.push_back(link.proxy);
+}
+
+/// Each body moves as Box2D moves one that nothing pushes, to the last bit, and its colliders' boxes follow,
+/// newest body first, as Box2D lists them.
 void PhysicsWorld::MoveObjects() {
-    for (const auto& [body, mirror] : _bodies) {
-        const Vec2 position = body->Object().Position();
-        const std::optional<Vec2> destination = std::exchange(body->_destination, std::nullopt);
-        Vec2 next = position;
-        if (mirror != nullptr) {
-            next = FromBox2d(mirror->GetPosition());
-            if (!destination) body->_velocity = FromBox2d(mirror->GetLinearVelocity());
-        } else if (body->IsRunning()) {
-            // As Box2D integrates a body that nothing pushes, to the last bit.
-            next += Clock::FixedStep *
-                    (destination ? (*destination - position) / Clock::FixedStep : body->_velocity);
-        }
-        body->_placed = next;
-        body->_lastStride = next - position;
-        if (body->_lastStride != Vec2{0}) body->Object().SetPosition(next);
+    for (BodyLink& link : _bodies | std::views::reverse) {
+        Body& body = *link.body;
+        const std::optional<Vec2> destination = std::exchange(body._destination, std::nullopt);
+        if (!link.enabled) continue;
+        const Vec2 from = body._placed;
+        b2Vec2 velocity = ToBox2d(destination ? (*destination - from) / Clock::FixedStep : body._velocity);
+        const b2Vec2 stride = Clock::FixedStep * velocity;
+        if (b2Dot(stride, stride) > b2_maxTranslationSquared) velocity *= b2_maxTranslation / stride.Length();
+        body._placed = FromBox2d(ToBox2d(from) + Clock::FixedStep * velocity);
+        if (!destination) body._velocity = FromBox2d(velocity);
+        for (ColliderLink* collider : link.colliders | std::views::reverse)
+            Synchronize(*collider, from, body._placed);
+    }
+    for (const BodyLink& link : _bodies) {
+        Body& body = *link.body;
+        body._lastStride = body._placed - body.Object().Position();
+        if (body._lastStride != Vec2{0}) body.Object().SetPosition(body._placed);
     }
 }
 
-/// After the step, because a hook may destroy what Box2D is working on. Box2D's own pairs come first, newest
-/// first, then the passive ones: each active collider's in the order in which they joined.
+/// After the step, because a hook may destroy what is being worked on.
 void PhysicsWorld::ReportContacts() {
     // Last step's pairs move aside, and both lists keep their memory from step to step.
     std::vector<Pair>& before = _touchedBefore;
     std::vector<Pair>& touching = _touching;
     std::swap(before, touching);
     touching.clear();
-    for (b2Contact* contact = _world->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
-        Collider* first = LinkOf(*contact->GetFixtureA()).collider.Get();
-        Collider* second = LinkOf(*contact->GetFixtureB()).collider.Get();
+    for (ContactLink& contact : _contacts) {
+        Collider* first = contact.first->collider.Get();
+        Collider* second = contact.second->collider.Get();
         if (!MayMeet(first, second))
-            contact->GetFixtureA()->Refilter();
-        else if (contact->IsTouching() && first->IsRunning() && second->IsRunning())
+            Refilter(*contact.first);
+        else if (contact.touching && first->IsRunning() && second->IsRunning())
             touching.push_back({first, second});
     }
-    touching.insert(touching.end(), _passiveTouching.begin(), _passiveTouching.end());
 
     const auto report = [](const Pair& pair, Contact::Moment moment) {
         const auto& [first, second] = pair;
@@ -245,29 +325,26 @@ void PhysicsWorld::Tell(Collider& collider, Collider& other, Contact::Moment mom
     if (body != nullptr && &body->Object() != &collider.Object()) tell(body->Object());
 }
 
+/// Of two as near, the first that the tree meets, as Box2D's world would answer.
 Collider* PhysicsWorld::CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) const {
     const b2Vec2 start = ToBox2d(origin);
     const b2Vec2 end = ToBox2d(origin + Direction(direction) * length);
-    const b2AABB reach{b2Min(start, end), b2Max(start, end)};
     Collider* nearest = nullptr;
     float nearestFraction = 2;
-    const auto test = [&](const ColliderLink& link) {
+    Query(_tree, {b2Min(start, end), b2Max(start, end)}, [&](std::int32_t proxy) {
+        const ColliderLink& link = LinkAt(proxy);
         Collider* collider = link.collider.Get();
         if (collider == nullptr || !link.body || !collider->IsRunning() ||
             !layers.Includes(collider->Object().layer))
             return;
-        const b2Transform placement = link.Placement();
-        if (!b2TestOverlap(reach, BoundsOf(link.Circle(), placement))) return;
+        const b2Transform placement = PlacementOf(*link.body);
         b2RayCastOutput hit{};
-        const bool meets = link.Circle().TestPoint(placement, start) ||
-                           link.Circle().RayCast(&hit, {start, end, 1}, placement, 0);
+        const bool meets = link.circle.TestPoint(placement, start) ||
+                           link.circle.RayCast(&hit, {start, end, 1}, placement, 0);
         if (meets && hit.fraction < nearestFraction) {
             nearest = collider;
             nearestFraction = hit.fraction;
         }
-    };
-    // Of two as near, the first to join, as with contacts.
-    std::ranges::for_each(_active, test);
-    std::ranges::for_each(_passive, test);
+    });
     return nearest;
 }

@@ -4,27 +4,21 @@
 #include "platform/physics/physics.h"
 
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_dynamic_tree.h>
 
 #include <list>
-#include <memory>
+#include <set>
 #include <vector>
 
-class b2Fixture;
-class b2World;
-
-/// Mirrors the scene's bodies and colliders in Box2D. The scene stays the master: each step begins by
-/// catching up with what was moved, scaled, hidden or destroyed.
+/// Keeps the scene's colliders in a Box2D tree, and their contacts as a Box2D world keeps them, so that
+/// contacts begin, end and are told in the same steps and order. The scene stays the master: each step
+/// begins by catching up with what was moved, scaled, hidden or destroyed. Bodies move as Box2D moves a
+/// body that nothing pushes.
 ///
-/// A trigger that meets nothing is passive: it can only be met, so two of them never meet. A crowd of
-/// them would cost Box2D a pair for every two that come close, only for the filter to turn it down, so
-/// Box2D never sees them. The colliders that meet them test them before each step with Box2D's own shape
-/// tests, and a body that carries only passive colliders is moved here, as Box2D would move a body that
-/// nothing pushes.
+/// A world would pair up every two of a crowd that meets nothing, only for the filter to turn them down.
+/// A trigger that meets nothing is passive, and only the colliders that meet others look for it.
 class PhysicsWorld : public Sole<PhysicsWorld> {
 public:
-    PhysicsWorld();
-    ~PhysicsWorld();
-
     void Join(Body& body);
     void Join(Collider& collider);
     /// A joined body or collider is being destroyed: the next step looks for what has gone.
@@ -33,26 +27,31 @@ public:
     Collider* CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) const;
 
 private:
-    class Filter;
-
-    struct BodyLink {
-        Ref<Body> body;
-        /// Null while the body carries only passive colliders.
-        b2Body* mirror = nullptr;
-    };
     struct ColliderLink {
         Ref<Collider> collider;
         Ref<Body> body;
-        /// Null for a passive collider, whose circle is its own.
-        b2Fixture* mirror = nullptr;
         b2CircleShape circle;
         bool onBody = false;
+        bool sensor = true;
+        bool passive = false;
+        /// In the tree while its body is enabled.
+        std::int32_t proxy = b2_nullNode;
 
-        const b2CircleShape& Circle() const;
         void Reshape();
-        /// Where the body stands, and so the circle, as Box2D places it.
-        b2Transform Placement() const;
     };
+    struct BodyLink {
+        Ref<Body> body;
+        /// In the order they joined; Box2D visits a body's fixtures newest first.
+        std::vector<ColliderLink*> colliders;
+        bool enabled = true;
+    };
+    struct ContactLink {
+        ColliderLink* first;
+        ColliderLink* second;
+        bool touching = false;
+        bool refilter = false;
+    };
+    using Contacts = std::list<ContactLink>;
     struct Pair {
         Ref<Collider> first;
         Ref<Collider> second;
@@ -60,27 +59,40 @@ private:
         bool operator==(const Pair&) const = default;
     };
 
-    static ColliderLink& LinkOf(b2Fixture& fixture);
+    static b2Transform PlacementOf(const Body& body);
     static bool MayMeet(const Collider* first, const Collider* second);
-    static bool MayMeet(const ColliderLink& active, const ColliderLink& passive);
+    static bool MayMeet(const ColliderLink& first, const ColliderLink& second);
+    static bool Touching(const ColliderLink& first, const ColliderLink& second);
     static void Tell(Collider& collider, Collider& other, Contact::Moment moment);
 
-    b2Body& MirrorOf(Body& body);
+    ColliderLink& LinkAt(std::int32_t proxy) const;
+    void Place(ColliderLink& link);
+    void Unplace(ColliderLink& link);
+    void Synchronize(ColliderLink& link, Vec2 from, Vec2 to);
     void DropDestroyed();
     void CatchUp();
-    void MeetPassive();
+    void FindNewContacts();
+    void AddPair(ColliderLink& first, ColliderLink& second);
+    void Collide();
+    Contacts::iterator Destroy(Contacts::iterator contact);
+    void Refilter(ColliderLink& link);
     void MoveObjects();
     void ReportContacts();
 
-    std::unique_ptr<Filter> _filter;
-    std::unique_ptr<b2World> _world;
+    b2DynamicTree _tree;
     std::vector<BodyLink> _bodies;
-    /// A list, because the fixtures point at its entries.
-    std::list<ColliderLink> _active;
-    std::vector<ColliderLink> _passive;
-    /// The passive pairs touching at the start of this step, found before Box2D's own.
-    std::vector<Pair> _passiveTouching;
+    /// A list, because the tree points at its entries.
+    std::list<ColliderLink> _colliders;
+    /// Those that are not passive.
+    std::vector<ColliderLink*> _meeting;
+    /// The proxies to search around at the next search, as Box2D's broad phase buffers its moves.
+    std::vector<std::int32_t> _moved;
+    /// Newest first, as Box2D lists them.
+    Contacts _contacts;
+    /// The proxies of each contact's two.
+    std::set<std::pair<std::int32_t, std::int32_t>> _paired;
     std::vector<Pair> _touching;
     std::vector<Pair> _touchedBefore;
+    bool _newContacts = false;
     bool _anyDeparted = false;
 };
