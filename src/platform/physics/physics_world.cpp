@@ -38,6 +38,17 @@ template <class Visit> void Query(const b2DynamicTree& tree, const b2AABB& box, 
     tree.Query(&visitor, box);
 }
 
+/// Each proxy's place among all of them in the order in which every query meets them.
+std::vector<std::int32_t> PlacesInTree(const b2DynamicTree& tree) {
+    std::vector<std::int32_t> places;
+    constexpr float Far = std::numeric_limits<float>::max();
+    Query(tree, {{-Far, -Far}, {Far, Far}}, [&, next = 0](std::int32_t proxy) mutable {
+        if (std::cmp_greater_equal(proxy, places.size())) places.resize(static_cast<std::size_t>(proxy) + 1);
+        places[static_cast<std::size_t>(proxy)] = next++;
+    });
+    return places;
+}
+
 }  // namespace
 
 /// Without a body of its own, the collider's own object carries it, and its placement stands for both.
@@ -207,17 +218,11 @@ void PhysicsWorld::FindNewContacts() {
         for (const ColliderLink* other : _meeting)
             if (other->proxy != b2_nullNode && b2TestOverlap(_tree.GetFatAABB(other->proxy), box))
                 met.push_back(other->proxy);
-        if (met.size() > 1 && order.empty()) {
-            constexpr float Far = std::numeric_limits<float>::max();
-            Query(_tree, b2AABB{{-Far, -Far}, {Far, Far}}, [&, next = 0](std::int32_t proxy) mutable {
-                if (std::cmp_greater_equal(proxy, order.size()))
-                    order.resize(static_cast<std::size_t>(proxy) + 1);
-                order[static_cast<std::size_t>(proxy)] = next++;
-            });
-        }
-        if (met.size() > 1)
+        if (met.size() > 1) {
+            if (order.empty()) order = PlacesInTree(_tree);
             std::ranges::sort(met, {},
                               [&](std::int32_t proxy) { return order[static_cast<std::size_t>(proxy)]; });
+        }
         std::ranges::for_each(met, consider);
     }
     for (const auto& [first, second] : pairs) AddPair(LinkAt(first), LinkAt(second));
