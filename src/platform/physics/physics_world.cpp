@@ -16,6 +16,9 @@ namespace {
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
 
+/// Bodies never turn.
+b2Transform At(Vec2 position) { return {ToBox2d(position), b2Rot{0}}; }
+
 template <class Items, class Item> bool Contains(const Items& items, const Item& item) {
     return std::ranges::find(items, item) != items.end();
 }
@@ -59,7 +62,13 @@ void PhysicsWorld::ColliderLink::Reshape() {
     circle.m_p = ToBox2d(onBody ? Vec2{0} : placement.origin - body->Object().Position());
 }
 
-b2Transform PhysicsWorld::PlacementOf(const Body& body) { return {ToBox2d(body._placed), b2Rot{0}}; }
+b2Transform PhysicsWorld::PlacementOf(const Body& body) { return At(body._placed); }
+
+/// From the newest end, where a body that has just joined stands.
+PhysicsWorld::BodyLink& PhysicsWorld::LinkOf(const Body& body) {
+    return *std::ranges::find(_bodies.rbegin(), _bodies.rend(), &body,
+                              [](const BodyLink& link) { return link.body.Get(); });
+}
 
 PhysicsWorld::ColliderLink& PhysicsWorld::LinkAt(std::int32_t proxy) const {
     return *static_cast<ColliderLink*>(_tree.GetUserData(proxy));
@@ -102,9 +111,7 @@ void PhysicsWorld::Join(Collider& collider) {
     Body* body = collider.Object().FindUpwards<Body>();
     if (body == nullptr) body = &collider.Object().Add<Body>(Body::Kind::Kinematic);
     Join(*body);
-    // The body has most likely just joined.
-    BodyLink& owner = *std::ranges::find(_bodies.rbegin(), _bodies.rend(), body,
-                                         [](const BodyLink& link) { return link.body.Get(); });
+    BodyLink& owner = LinkOf(*body);
     ColliderLink& link = _colliders.emplace_back(ColliderLink{
         .collider = collider,
         .body = body,
@@ -137,8 +144,8 @@ void PhysicsWorld::Unplace(ColliderLink& link) {
 /// Over the whole way from one placement to the other, as Box2D sweeps a fixture.
 void PhysicsWorld::Synchronize(ColliderLink& link, Vec2 from, Vec2 to) {
     if (link.proxy == b2_nullNode) return;
-    const b2AABB start = BoundsOf(link.circle, {ToBox2d(from), b2Rot{0}});
-    const b2AABB end = BoundsOf(link.circle, {ToBox2d(to), b2Rot{0}});
+    const b2AABB start = BoundsOf(link.circle, At(from));
+    const b2AABB end = BoundsOf(link.circle, At(to));
     b2AABB swept{};
     swept.Combine(start, end);
     if (_tree.MoveProxy(link.proxy, swept, end.GetCenter() - start.GetCenter())) _moved.push_back(link.proxy);
@@ -167,9 +174,7 @@ void PhysicsWorld::DropDestroyed() {
     _colliders.remove_if([this](ColliderLink& link) {
         if (link.body && !link.collider) {
             Unplace(link);
-            BodyLink& owner = *std::ranges::find(_bodies, link.body.Get(),
-                                                 [](const BodyLink& body) { return body.body.Get(); });
-            std::erase(owner.colliders, &link);
+            std::erase(LinkOf(*link.body).colliders, &link);
         }
         return !link.body || !link.collider;
     });

@@ -66,6 +66,7 @@ private:
     static void Tell(Collider& collider, Collider& other, Contact::Moment moment);
 
     ColliderLink& LinkAt(std::int32_t proxy) const;
+    BodyLink& LinkOf(const Body& body);
     void Place(ColliderLink& link);
     void Unplace(ColliderLink& link);
     void Synchronize(ColliderLink& link, Vec2 from, Vec2 to);
