@@ -29,7 +29,6 @@ void BottomPanel::OnCreate() {
 void BottomPanel::OnFirstFrame() {
     OpenMainMenuPanel();
     CheckCatsAlertIcon();
-    CheckCollectionAlertIcon();
     UpdateCollectionState();
     UpdateTalentTreeState();
     UpdateBanner();
@@ -121,6 +120,8 @@ void BottomPanel::UpdateCollectionState() {
         LevelData::AttemptComplete() < BattlesFinishedForCollection || !TutorialData::IsUpgradeCatsComplete();
     _collectionIcon->SetActive(!_collectionDisabled);
     _lockCollectionIcon->SetActive(_collectionDisabled);
+    // The gift's mark reads the lock, so it is decided again with it: a locked tab never wears it.
+    CheckCollectionAlertIcon();
 }
 
 void BottomPanel::UpdateTalentTreeState() {

@@ -1,3 +1,4 @@
+#include "core/data/cats_data.h"
 #include "core/data/money_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -85,6 +86,28 @@ TEST(TabBar, MarksWhatWaitsOnTheOtherTabs) {
     EXPECT_EQ(marks(), std::pair(true, false));
     game.Tap("Cats tab");
     EXPECT_EQ(marks(), std::pair(false, false));
+}
+
+TEST(TabBar, ALockedCollectionTabNeverWearsTheGiftsMark) {
+    struct Case {
+        const char* key;
+        int value;
+        bool locked;
+    };
+    // After the first battle, before the upgrade lesson, and once both are behind the player.
+    for (const auto& [key, value, locked] :
+         {Case{"AttemptComplete", 1, true}, Case{"IsUpgradeCatsComplete", 0, true},
+          Case{"AttemptComplete", 2, false}}) {
+        SCOPED_TRACE(testing::Message() << key << " " << value);
+        TestGame game{{.saved = VeteranSave(1, {{"IsCatCreatedArcher1", 1}, {key, value}})}};
+        ASSERT_TRUE(CatsData::IsAnyGiftToCollect());
+        for (int look = 0; look < 2; ++look) {
+            EXPECT_EQ(Bar()._lockCollectionIcon->IsShown(), locked);
+            EXPECT_EQ(Bar()._collectionAlertIcon->IsShown(), !locked);
+            game.Find("Cats tab").Get<Button>().Clicked.Raise();
+            game.Find("Battle tab").Get<Button>().Clicked.Raise();
+        }
+    }
 }
 
 TEST(TabBar, SlidesBetweenItsMarkersEvenWhileTheWindowIsResized) {
