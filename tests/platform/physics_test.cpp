@@ -95,6 +95,23 @@ TEST_F(PhysicsTest, ABodyThatIsOnlyMetMovesAsBox2DWouldMoveIt) {
     EXPECT_EQ(idle.Object().Position(), Vec2(0, 2));
 }
 
+TEST_F(PhysicsTest, AColliderDestroyedOnALivingBodyLeavesNothingWhereItStood) {
+    Collider& walker = Foe("walker", {2, 0});
+    SceneObject& shield = walker.Object().AddChild("shield", Vec2{0, 1});
+    shield.layer = foes;
+    const Ref<Collider> guard = shield.Add<Collider>(0.3F);
+    engine.RunFor(0.1F);
+    ASSERT_EQ(Physics::CastRay({-1, 1}, {1, 0}, 5, foes), guard.Get());
+
+    shield.Destroy();
+    missile.SetPosition({0, 1});
+    body.SetVelocity({5, 0});
+    engine.RunFor(1);
+    EXPECT_THAT(feeler.felt, testing::IsEmpty());
+    EXPECT_EQ(Physics::CastRay({-1, 1}, {1, 0}, 5, foes), nullptr);
+    EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 5, foes), &walker);
+}
+
 // A crowd that meets nothing of its own walks across shots that meet it, and every step the contacts are
 // held against a plain overlap check of every pair, as the step began.
 TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
@@ -208,8 +225,8 @@ TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
 }
 
 // Rules may hang on who is told first, so a crowd and its shots are held against Box2D's own world over the
-// same colliders: step by step the same contacts begin and end, told in the same order, and each ray finds
-// the same collider, even where it starts inside two.
+// same colliders: step by step the same contacts begin and end, the Begins told in the same order and the
+// Ends too, and each ray finds the same collider, even where it starts inside two.
 TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
     TestEngine engine;
     const Layers crowd = Layers::Named("Crowd");

@@ -42,6 +42,7 @@ class Collider : public Behaviour {
 public:
     float radius;
     /// A trigger reports what it overlaps, and two solid colliders report their collision.
+    /// Nothing pushes: solid bodies pass through each other, as triggers do.
     bool isTrigger = true;
     /// Two colliders meet when either names the layer of the other's object here. A trigger that names
     /// none when it joins can only be met, and stays so.
