@@ -1,3 +1,4 @@
+#include "content/kit/palette.h"
 #include "core/events_manager.h"
 #include "platform/base/guard.h"
 #include "platform/render/camera.h"
@@ -12,6 +13,7 @@
 #include "screens/adaptation/icon_to_place_ui.h"
 #include "screens/adaptation/screen_manager.h"
 #include "screens/adaptation/ui_converter.h"
+#include "support/rasteriser.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +25,23 @@ SceneObject& NewRect(Vec2 size = Vec2{100}) {
     object.SetRect(Rect::At({0, 0}, size));
     return object;
 }
+
+bool IsInk(const Vec3& color) {
+    const Vec3 ink = Vec3{Palette::Ink.r, Palette::Ink.g, Palette::Ink.b} * 255.0F;
+    return glm::all(glm::lessThanEqual(glm::abs(color - ink), Vec3{8}));
+}
+
+/// Filtering blends the pixels at an outline's edges with what lies beside it, so only those with ink
+/// all round are surely the outline.
+bool IsInkAllRound(const Picture& picture, Vec2i pixel) {
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            if (!IsInk(picture.At(pixel + Vec2i{x, y}))) return false;
+    return true;
+}
+
+/// The face of a yellow button, which runs from #FFDD4A to #FFAE24.
+bool IsButtonYellow(const Vec3& color) { return color.r > 240 && color.b < 100; }
 
 TEST(ScreenFit, TheColumnAndTheFieldStayAlignedWhicheverSideChanges) {
     struct Case {
@@ -224,6 +243,59 @@ TEST(Shimmer, AGleamCrossesTheMenusBattleButtonEveryFewSeconds) {
     ASSERT_TRUE(game.RunUntil([&] { return !isSweeping(); }, 1.1F));
     EXPECT_GE(scroll(), 1);
     EXPECT_TRUE(game.RunUntil(isSweeping, 5.1F));
+}
+
+TEST(Shimmer, TheBattleButtonsGleamLightsItsFaceAndLeavesItsDarkOutlineAsItWas) {
+    TestGame game;
+    for (const Vec2& screen : {Vec2{1080, 2400}, Vec2{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        game.Resize(screen);
+        game.Step(2);
+        const SceneObject& button = TestGame::Find("Main menu/Root/Battle");
+        Material& material = *button.Get<Image>().material;
+        const Box box = button.WorldBox();
+        const Vec2i origin{glm::floor(Vec2{box.min.x, screen.y - box.max.y})};
+        const Vec2i size = Vec2i{glm::ceil(Vec2{box.max.x, screen.y - box.min.y})} - origin;
+        material.SetFloat("_Scroll", 0);
+        const Picture unlit = Rasterise(game.GetEngine().Draw(), origin, size);
+        // Half way across, the band is at its brightest over the middle of the face.
+        material.SetFloat("_Scroll", 0.5F);
+        const Picture lit = Rasterise(game.GetEngine().Draw(), origin, size);
+
+        const float middle = box.Centre().x - static_cast<float>(origin.x);
+        // The band's half width.
+        const float reach = box.Size().x * 0.15F;
+        int outline = 0;
+        int outlineChanged = 0;
+        float outlineChange = 0;
+        int face = 0;
+        float faceGain = 255;
+        for (int y = 1; y + 1 < size.y; ++y)
+            for (int x = 1; x + 1 < size.x; ++x) {
+                const float offset = std::abs(static_cast<float>(x) + 0.5F - middle);
+                if (offset >= reach) continue;
+                const Vec3& before = unlit.At({x, y});
+                const Vec3& after = lit.At({x, y});
+                // Near the band's peak, and above the foot of the yellow, which the lit face stops short of.
+                const bool isLitFace = IsButtonYellow(before) && offset < reach * 0.3F && y < size.y * 3 / 4;
+                // Ink under the band: the button's outline, and the label's, which lies over the light.
+                if (IsInkAllRound(unlit, {x, y})) {
+                    ++outline;
+                    const Vec3 difference = glm::abs(after - before);
+                    const float change = std::max({difference.r, difference.g, difference.b});
+                    outlineChange = std::max(outlineChange, change);
+                    outlineChanged += change > 2;
+                } else if (isLitFace) {
+                    ++face;
+                    faceGain = std::min(faceGain, after.b - before.b);
+                }
+            }
+        EXPECT_GE(outline, 500);
+        EXPECT_LE(outlineChange, 2) << outlineChanged << " of the " << outline << " outline pixels changed";
+        EXPECT_GE(face, 100);
+        // The yellow is near full in red and green already, so the light shows in its blue.
+        EXPECT_GE(faceGain, 30);
+    }
 }
 
 TEST(UnlockIcon, FliesToItsButtonAndAnnouncesTheUnlockOnceItHasFaded) {
