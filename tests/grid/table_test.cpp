@@ -181,6 +181,58 @@ TEST(Table, QuickTapsOnDoneNeverReachTheRerollItUncovers) {
     EXPECT_EQ(OnTable().size(), 1U);
 }
 
+// A thumb drifts in a quick double tap, so the second tap may land anywhere on the reroll: at each of its
+// far edges it buys nothing, after DONE or after the reroll itself, and it buys once the thumb has rested.
+TEST(Table, ADriftingSecondTapBuysNothingAnywhereOnTheReroll) {
+    const auto edgesOf = [](const Box& box) {
+        const Vec2 in{3};
+        const Vec2 middle = box.Centre();
+        return std::array{Vec2{box.min.x + in.x, middle.y}, Vec2{box.max.x - in.x, middle.y},
+                          Vec2{middle.x, box.min.y + in.y}, Vec2{middle.x, box.max.y - in.y}};
+    };
+    for (const char* first : {"CompleteGrid", "PaidReroll"}) {
+        for (int edge = 0; edge < 4; ++edge) {
+            SCOPED_TRACE(testing::Message() << "after " << first << ", edge " << edge);
+            OpenGridGame game;
+            SilverCoinData::Add(81);
+            const auto dealt = DealOnly(game, {{Cell_1X1, 1}, {Axe, 1}});
+            DragToCell(game, *dealt[0], {0, 3});
+            const Vec2 firstTap = game.Find(first).WorldBox().Centre();
+            const float afterFirst = first == std::string_view{"PaidReroll"} ? 15 : 0;
+            if (afterFirst > 0) game.Tap("CompleteGrid");
+            game.RunFor(0.5F);
+
+            game.Tap(firstTap);
+            ASSERT_FALSE(Panel().IsGridModeEnabled());
+            game.RunFor(0.1F);
+            const Vec2 second = edgesOf(game.Find("PaidReroll").WorldBox())[static_cast<std::size_t>(edge)];
+            game.Tap(second);
+            game.RunFor(0.5F);
+            EXPECT_EQ(SilverCoinData::Amount, 81 - afterFirst);
+
+            game.Tap(second);
+            EXPECT_EQ(SilverCoinData::Amount, 66 - afterFirst) << "a rested thumb buys";
+        }
+    }
+}
+
+// Nor does it start the wave that DONE uncovers.
+TEST(Table, ADriftingSecondTapAfterDoneStartsNoWave) {
+    OpenGridGame game;
+    game.Place(Dagger, 1, {1, 2});
+    DragToCell(game, game.Offer(Cell_1X1), {0, 3});
+    const Box battle = game.Find("StartWave").WorldBox();
+    const Vec2 edge{battle.max.x - 3, battle.Centre().y};
+    game.Tap("CompleteGrid");
+    game.RunFor(0.1F);
+    game.Tap(edge);
+    game.RunFor(0.5F);
+    EXPECT_TRUE(Panel().IsOpen());
+
+    game.Tap(edge);
+    EXPECT_FALSE(Panel().IsOpen()) << "a rested thumb starts it";
+}
+
 TEST(Table, TheButtonsThatDoNothingAreNotShown) {
     const OpenGridGame game{{.saved = VeteranSave(3)}};
     EXPECT_FALSE(game.IsShown("ObtainGrid"));

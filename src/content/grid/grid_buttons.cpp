@@ -8,7 +8,6 @@
 #include "core/level_manager.h"
 #include "grid/grid_panel_ui.h"
 #include "grid/table_controller.h"
-#include "platform/input/input.h"
 #include "platform/timing/tween.h"
 
 #include <fmt/core.h>
@@ -19,34 +18,48 @@ constexpr float RowHeight = 2214;
 const Vec2 RerollSize{290, 150};
 constexpr float DoubleTapSeconds = 0.35F;
 
-/// Each press that lands on the guard holds it up a while longer.
-class TapSwallower : public Behaviour, public PressHandler {
+/// For a moment after a click, a quick second tap would pay again or hit a button that the first tap has
+/// uncovered, wherever the thumb drifts to. So the pause shields those buttons whole, and each press on a
+/// shield holds the pause up a while longer: a thumb drumming on the spot is swallowed until it rests.
+class TapPause : public Behaviour {
 public:
-    void OnPointerDown(const PointerEvent& /*event*/) override { HoldUp(); }
+    void Shield(SceneObject& button);
 
     void HoldUp() {
-        SceneObject& guard = Object();
-        guard.SetActive(true);
-        Tween::KillAllOf(guard);
-        Tween::After(guard, DoubleTapSeconds, [&guard] { guard.SetActive(false); });
-    }
-};
-
-/// For a moment after a click, swallows further taps on the same spot: they would pay again, or hit
-/// the button that the first tap has uncovered. A thumb drumming on the spot is swallowed until it
-/// rests, however many taps it makes.
-void GuardAgainstDoubleTaps(SceneObject& screen, std::initializer_list<Button*> buttons) {
-    SceneObject& guard = Kit::HiddenGroup(screen, "DoubleTapGuard", Rect::At({0, 0}, {100, 100}));
-    auto& catcher = guard.Add<Image>();
-    catcher.color.a = 0;
-    catcher.catchesPointer = true;
-    auto& swallower = guard.Add<TapSwallower>();
-    for (Button* button : buttons) {
-        button->Clicked.Add(&guard, [&guard, &swallower] {
-            guard.SetPosition(Input::PointerPosition());
-            swallower.HoldUp();
+        for (const Ref<SceneObject>& shield : _shields) shield->SetActive(true);
+        Tween::KillAllOf(Object());
+        Tween::After(Object(), DoubleTapSeconds, [this] {
+            for (const Ref<SceneObject>& shield : _shields) shield->SetActive(false);
         });
     }
+
+private:
+    std::vector<Ref<SceneObject>> _shields;
+};
+
+class TapShield : public Behaviour, public PressHandler {
+public:
+    Ref<TapPause> pause;
+
+    void OnPointerDown(const PointerEvent& /*event*/) override { pause->HoldUp(); }
+};
+
+// Laid over the button, just above it among its siblings, so that the button is covered while it is up.
+void TapPause::Shield(SceneObject& button) {
+    SceneObject& shield = Kit::HiddenGroup(*button.Parent(), button.name + " shield", button.GetRect());
+    shield.SetSiblingIndex(button.SiblingIndex() + 1);
+    auto& catcher = shield.Add<Image>();
+    catcher.color.a = 0;
+    catcher.catchesPointer = true;
+    shield.Add<TapShield>().pause = *this;
+    _shields.emplace_back(shield);
+}
+
+/// The buttons that a drifting second tap on `clicked` must not reach.
+void GuardAgainstDoubleTaps(SceneObject& screen, Button& clicked, std::initializer_list<Button*> shielded) {
+    auto& pause = Kit::Group(screen, clicked.Object().name + " guard").Add<TapPause>();
+    for (Button* button : shielded) pause.Shield(button->Object());
+    clicked.Clicked.Add(&pause, [&pause] { pause.HoldUp(); });
 }
 
 Button& AddPaidReroll(SceneObject& row, GridPanelUI& panel, TableController& table) {
@@ -120,6 +133,9 @@ GridButtons BuildGridButtons(SceneObject& screen, Instances& hub) {
         .complete = AddComplete(screen, panel),
         .rewardedReroll = AddIdleButtons(screen, panel, table)};
     panel._freeRerollBTN = buttons.freeReroll.Object();
-    GuardAgainstDoubleTaps(screen, {&buttons.paidReroll, &buttons.complete});
+    // A second reroll would pay again, and DONE uncovers the whole row.
+    GuardAgainstDoubleTaps(screen, buttons.paidReroll, {&buttons.paidReroll});
+    GuardAgainstDoubleTaps(screen, buttons.complete,
+                           {&buttons.freeReroll, &buttons.paidReroll, &buttons.battle});
     return buttons;
 }
