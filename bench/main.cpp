@@ -244,7 +244,9 @@ int main(int argc, char** argv) try {
     Row(fmt::format("most draw calls, with up to {} enemies", programs.enemies),
         fmt::format("{} calls", programs.drawCalls), "<= 40 calls", programs.drawCalls <= 40);
     LimitRow("a frame of 300 enemies and 20 heroes", small, "ms", 0.3);
-    RatioRow("1200 enemies against 300", crowds, "ms", 4.5);
+    // A tree search grows as n log n, which makes 4.97 x, and 1200 enemies outgrow a core's second-level
+    // cache; a search of every pair would make 16 x.
+    RatioRow("1200 enemies against 300", crowds, "ms", 5.5);
     const Spread speed = SpreadOf(speeds);
     Row("an ordinary battle, headless",
         fmt::format("{:.0f} x real time ({:.0f}–{:.0f})", speed.median, speed.low, speed.high), ">= 100 x",
