@@ -190,28 +190,28 @@ TEST(Table, ADriftingSecondTapBuysNothingAnywhereOnTheReroll) {
         return std::array{Vec2{box.min.x + in.x, middle.y}, Vec2{box.max.x - in.x, middle.y},
                           Vec2{middle.x, box.min.y + in.y}, Vec2{middle.x, box.max.y - in.y}};
     };
-    for (const char* first : {"CompleteGrid", "PaidReroll"}) {
-        for (int edge = 0; edge < 4; ++edge) {
+    struct FirstTap {
+        const char* button;
+        float price;
+    };
+    for (const auto& [first, price] : {FirstTap{"CompleteGrid", 0}, FirstTap{"PaidReroll", 15}}) {
+        for (std::size_t edge = 0; edge < 4; ++edge) {
             SCOPED_TRACE(testing::Message() << "after " << first << ", edge " << edge);
             OpenGridGame game;
             SilverCoinData::Add(81);
-            const auto dealt = DealOnly(game, {{Cell_1X1, 1}, {Axe, 1}});
-            DragToCell(game, *dealt[0], {0, 3});
-            const Vec2 firstTap = game.Find(first).WorldBox().Centre();
-            const float afterFirst = first == std::string_view{"PaidReroll"} ? 15 : 0;
-            if (afterFirst > 0) game.Tap("CompleteGrid");
-            game.RunFor(0.5F);
+            // DONE shows while a piece grows the board.
+            if (price == 0) DragToCell(game, game.Offer(Cell_1X1), {0, 3});
 
-            game.Tap(firstTap);
+            game.Tap(first);
             ASSERT_FALSE(Panel().IsGridModeEnabled());
             game.RunFor(0.1F);
-            const Vec2 second = edgesOf(game.Find("PaidReroll").WorldBox())[static_cast<std::size_t>(edge)];
+            const Vec2 second = edgesOf(game.Find("PaidReroll").WorldBox())[edge];
             game.Tap(second);
             game.RunFor(0.5F);
-            EXPECT_EQ(SilverCoinData::Amount, 81 - afterFirst);
+            EXPECT_EQ(SilverCoinData::Amount, 81 - price);
 
             game.Tap(second);
-            EXPECT_EQ(SilverCoinData::Amount, 66 - afterFirst) << "a rested thumb buys";
+            EXPECT_EQ(SilverCoinData::Amount, 66 - price) << "a rested thumb buys";
         }
     }
 }
