@@ -2,7 +2,9 @@
 #include "core/data/silver_coin_data.h"
 #include "core/data/tutorial_data.h"
 #include "grid/grid_fixture.h"
+#include "platform/timing/clock.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -181,8 +183,9 @@ TEST(Table, QuickTapsOnDoneNeverReachTheRerollItUncovers) {
     EXPECT_EQ(OnTable().size(), 1U);
 }
 
-// A thumb drifts in a quick double tap, so the second tap may land anywhere on the reroll: at each of its
-// far edges it buys nothing, after DONE or after the reroll itself, and it buys once the thumb has rested.
+// A thumb drifts in a quick double tap, so the second tap may land anywhere on a reroll: at each of its far
+// edges it rerolls nothing, after DONE or after the paid reroll itself, and it does once the thumb has
+// rested.
 TEST(Table, ADriftingSecondTapBuysNothingAnywhereOnTheReroll) {
     const auto edgesOf = [](const Box& box) {
         const Vec2 in{3};
@@ -190,28 +193,41 @@ TEST(Table, ADriftingSecondTapBuysNothingAnywhereOnTheReroll) {
         return std::array{Vec2{box.min.x + in.x, middle.y}, Vec2{box.max.x - in.x, middle.y},
                           Vec2{middle.x, box.min.y + in.y}, Vec2{middle.x, box.max.y - in.y}};
     };
-    struct FirstTap {
-        const char* button;
-        float price;
+    struct Taps {
+        const char* first;
+        float firstPrice;
+        const char* second;
+        float secondPrice;
     };
-    for (const auto& [first, price] : {FirstTap{"CompleteGrid", 0}, FirstTap{"PaidReroll", 15}}) {
+    for (const auto& [first, firstPrice, second, secondPrice] :
+         {Taps{"CompleteGrid", 0, "PaidReroll", 15}, Taps{"PaidReroll", 15, "PaidReroll", 15},
+          Taps{"CompleteGrid", 0, "FreeReroll", 0}}) {
         for (std::size_t edge = 0; edge < 4; ++edge) {
-            SCOPED_TRACE(testing::Message() << "after " << first << ", edge " << edge);
+            SCOPED_TRACE(testing::Message() << first << ", then " << second << " at edge " << edge);
             OpenGridGame game;
             SilverCoinData::Add(81);
             // DONE shows while a piece grows the board.
-            if (price == 0) DragToCell(game, game.Offer(Cell_1X1), {0, 3});
+            if (firstPrice == 0) DragToCell(game, *DealOnly(game, {{Cell_1X1, 1}, {Axe, 1}})[0], {0, 3});
 
             game.Tap(first);
             ASSERT_FALSE(Panel().IsGridModeEnabled());
+            const std::vector<Item*> offered = OnTable();
+            const std::vector<Ref<Item>> offer(offered.begin(), offered.end());
+            ASSERT_THAT(offer, testing::Not(IsEmpty()));
+            const auto standing = [&offer] {
+                return std::ranges::count_if(offer, [](const Ref<Item>& item) { return bool{item}; });
+            };
             game.RunFor(0.1F);
-            const Vec2 second = edgesOf(game.Find("PaidReroll").WorldBox())[edge];
-            game.Tap(second);
+            const Vec2 spot = edgesOf(game.Find(second).WorldBox())[edge];
+            game.Tap(spot);
             game.RunFor(0.5F);
-            EXPECT_EQ(SilverCoinData::Amount, 81 - price);
+            EXPECT_EQ(SilverCoinData::Amount, 81 - firstPrice);
+            EXPECT_EQ(standing(), std::ssize(offer)) << "the offer stands";
+            EXPECT_TRUE(game.IsShown("FreeReroll")) << "the free reroll is not spent";
 
-            game.Tap(second);
-            EXPECT_EQ(SilverCoinData::Amount, 66 - price) << "a rested thumb buys";
+            game.Tap(spot);
+            EXPECT_EQ(SilverCoinData::Amount, 81 - firstPrice - secondPrice) << "a rested thumb rerolls";
+            EXPECT_EQ(standing(), 0);
         }
     }
 }
@@ -231,6 +247,38 @@ TEST(Table, ADriftingSecondTapAfterDoneStartsNoWave) {
 
     game.Tap(edge);
     EXPECT_FALSE(Panel().IsOpen()) << "a rested thumb starts it";
+}
+
+// A player who sees nothing happen taps again, a little over three times a second. However often the
+// pause has swallowed those taps, one about a second after the click that raised it is answered, once.
+TEST(Table, AnImpatientThumbIsAnsweredWithinASecondOfTheClick) {
+    constexpr double Pace = 0.31;
+    constexpr double Within = 1.25;
+    struct Drumming {
+        const char* first;
+        const char* drummed;
+        float silverLeft;
+        bool startsTheWave;
+    };
+    for (const auto& [first, drummed, silverLeft, startsTheWave] :
+         {Drumming{"CompleteGrid", "StartWave", 81, true}, Drumming{"CompleteGrid", "PaidReroll", 66, false},
+          Drumming{"PaidReroll", "PaidReroll", 51, false}}) {
+        SCOPED_TRACE(testing::Message() << first << ", then " << drummed);
+        OpenGridGame game;
+        SilverCoinData::Add(81);
+        game.Place(Dagger, 1, {1, 2});
+        if (first == std::string_view{"CompleteGrid"}) DragToCell(game, game.Offer(Cell_1X1), {0, 3});
+
+        game.Tap(first);
+        const double clicked = Clock::RealNow();
+        const Vec2 spot = game.Find(drummed).WorldBox().Centre();
+        for (double next = clicked + Pace; next < clicked + Within; next += Pace) {
+            ASSERT_TRUE(game.RunUntil([&next] { return Clock::RealNow() >= next; }));
+            game.Tap(spot);
+        }
+        EXPECT_EQ(SilverCoinData::Amount, silverLeft);
+        EXPECT_EQ(Panel().IsOpen(), !startsTheWave);
+    }
 }
 
 TEST(Table, TheButtonsThatDoNothingAreNotShown) {

@@ -8,33 +8,46 @@
 #include "core/level_manager.h"
 #include "grid/grid_panel_ui.h"
 #include "grid/table_controller.h"
+#include "platform/timing/clock.h"
 #include "platform/timing/tween.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace {
 
 constexpr float RowHeight = 2214;
 const Vec2 RerollSize{290, 150};
 constexpr float DoubleTapSeconds = 0.35F;
+constexpr float LongestPauseSeconds = 1.0F;
 
 /// For a moment after a click, a quick second tap would pay again or hit a button that the first tap has
 /// uncovered, wherever the thumb drifts to. So the pause shields those buttons whole, and each press on a
-/// shield holds the pause up a while longer: a thumb drumming on the spot is swallowed until it rests.
+/// shield holds it up a while longer: a drumming thumb is swallowed. Yet a player who sees nothing happen
+/// taps again, about three times a second, so a second after the click the pause ends however often it was
+/// held up, and their next tap is answered.
 class TapPause : public Behaviour {
 public:
     void Shield(SceneObject& button);
 
+    void Raise() {
+        _endsBy = Clock::RealNow() + LongestPauseSeconds;
+        HoldUp();
+    }
+
     void HoldUp() {
         for (const Ref<SceneObject>& shield : _shields) shield->SetActive(true);
         Tween::KillAllOf(Object());
-        Tween::After(Object(), DoubleTapSeconds, [this] {
+        const auto left = static_cast<float>(_endsBy - Clock::RealNow());
+        Tween::After(Object(), std::clamp(left, 0.0F, DoubleTapSeconds), [this] {
             for (const Ref<SceneObject>& shield : _shields) shield->SetActive(false);
         });
     }
 
 private:
     std::vector<Ref<SceneObject>> _shields;
+    double _endsBy = 0;
 };
 
 class TapShield : public Behaviour, public PressHandler {
@@ -59,7 +72,7 @@ void TapPause::Shield(SceneObject& button) {
 void GuardAgainstDoubleTaps(SceneObject& screen, Button& clicked, std::initializer_list<Button*> shielded) {
     auto& pause = Kit::Group(screen, clicked.Object().name + " guard").Add<TapPause>();
     for (Button* button : shielded) pause.Shield(button->Object());
-    clicked.Clicked.Add(&pause, [&pause] { pause.HoldUp(); });
+    clicked.Clicked.Add(&pause, [&pause] { pause.Raise(); });
 }
 
 Button& AddPaidReroll(SceneObject& row, GridPanelUI& panel, TableController& table) {
