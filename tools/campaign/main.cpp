@@ -38,10 +38,11 @@ struct Career {
     int battlesWithPurchase = 0;
 };
 
-/// One sensible player's way through the chapters, spending the spoils on talents first.
+/// One sensible player's way through the chapters from a new player's empty store, the guided battle
+/// first, spending the spoils on talents first.
 Career PlayCareer(int chapters) {
     constexpr int MostBattles = 40;
-    TestGame game;
+    TestGame game{{.saved = {}}};
     PatientPlayer player{game};
     Career career{{{game.save.values, 0}}};
     for (int talents = 0; std::ssize(career.milestones) < chapters;) {
