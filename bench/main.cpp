@@ -244,8 +244,8 @@ int main(int argc, char** argv) try {
     Row(fmt::format("most draw calls, with up to {} enemies", programs.enemies),
         fmt::format("{} calls", programs.drawCalls), "<= 40 calls", programs.drawCalls <= 40);
     LimitRow("a frame of 300 enemies and 20 heroes", small, "ms", 0.3);
-    // A tree search grows as n log n, which makes 4.97 x, and 1200 enemies outgrow a core's second-level
-    // cache; a search of every pair would make 16 x.
+    // Every pass over the crowd is linear, and memory read more slowly makes it 4.6 to 4.9 x; a pass over
+    // every pair would make 16 x.
     RatioRow("1200 enemies against 300", crowds, "ms", 5.5);
     const Spread speed = SpreadOf(speeds);
     Row("an ordinary battle, headless",
