@@ -4,14 +4,20 @@
 #include "platform/physics/physics_world.h"
 #include "platform/probe.h"
 #include "platform/timing/clock.h"
+#include "platform/timing/mailbox.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "support/test_engine.h"
 
 #include <box2d/box2d.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <set>
+#include <utility>
 
 using testing::ElementsAre;
 
@@ -110,6 +116,91 @@ TEST_F(PhysicsTest, AColliderDestroyedOnALivingBodyLeavesNothingWhereItStood) {
     EXPECT_THAT(feeler.felt, testing::IsEmpty());
     EXPECT_EQ(Physics::CastRay({-1, 1}, {1, 0}, 5, foes), nullptr);
     EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 5, foes), &walker);
+}
+
+// However a collider goes while it touches another, and whichever of the two it is, neither hears that
+// their contact ended, as the rules would otherwise hear of it or not by where the destruction fell
+// against the fixed steps. One that walks away is still told, and the filter ends a contact untold.
+TEST(PhysicsContacts, AContactEndedByADestructionIsToldToNeitherByAnyPath) {
+    enum class Way { AtOnce, BetweenFrames, FromAFixedStep, FromATap, FromTheMail, WalkingAway, Filtered };
+    struct Hand : Behaviour {
+        std::function<void()> then;
+        void OnFixedStep() override {
+            if (then) std::exchange(then, {})();
+        }
+    };
+    struct Listener : Behaviour {
+        Trace* heard = nullptr;
+        void OnContact(const Contact& contact) override {
+            if (contact.moment == Contact::Moment::Stay) return;
+            heard->push_back(Object().name + (contact.moment == Contact::Moment::Begin ? " +" : " -") +
+                             contact.other.Object().name);
+        }
+    };
+    const auto play = [](Way way, const std::string& goer, int framesLater) {
+        TestEngine engine{{.screen = {1000, 1000}}};
+        const Layers foes = Layers::Named("Foes");
+        Trace heard;
+        // The missile carries its tip itself; the foe's body carries a shield, which may go alone.
+        SceneObject& missile = Scenes::NewObject("missile");
+        missile.Add<Body>(Body::Kind::Kinematic);
+        Collider& tip = missile.Add<Collider>(0.2F);
+        tip.meets = foes;
+        missile.Add<Listener>().heard = &heard;
+        SceneObject& foe = Scenes::NewObject("foe", Vec2{0.3F, 0});
+        Body& walker = foe.Add<Body>(Body::Kind::Dynamic);
+        foe.Add<Listener>().heard = &heard;
+        SceneObject& shield = foe.AddChild("shield");
+        shield.layer = foes;
+        shield.Add<Collider>(0.3F);
+        SceneObject& canvas = Scenes::NewObject("Canvas");
+        canvas.Add<Canvas>();
+        SceneObject& button = canvas.AddChild("Button", Rect::At({0, 0}, Vec2{100}));
+        button.Add<Image>().catchesPointer = true;
+
+        engine.RunFor(0.1F);
+        const Trace begun = heard;
+        engine.Step(framesLater);
+        SceneObject& going = TestEngine::Find(goer);
+        switch (way) {
+            case Way::AtOnce: going.DestroyNow(); break;
+            case Way::BetweenFrames: going.Destroy(); break;
+            case Way::FromAFixedStep: going.Add<Hand>().then = [&] { going.Destroy(); }; break;
+            case Way::FromATap: {
+                Button& press = button.Add<Button>();
+                press.Clicked.Add(&press, [&] { going.Destroy(); });
+                engine.Tap(button);
+                break;
+            }
+            case Way::FromTheMail: Mailbox::Post(missile, 0, [&] { going.Destroy(); }); break;
+            case Way::WalkingAway: walker.SetVelocity({0, 10}); break;
+            case Way::Filtered: tip.meets = {}; break;
+        }
+        engine.RunFor(0.3F);
+        return std::pair{begun, heard};
+    };
+
+    const auto begun = testing::UnorderedElementsAre("missile +shield", "foe +missile");
+    const std::array destructions{
+        std::pair{Way::AtOnce, "at once"}, std::pair{Way::BetweenFrames, "between frames"},
+        std::pair{Way::FromAFixedStep, "from its fixed step"}, std::pair{Way::FromATap, "from a tap"},
+        std::pair{Way::FromTheMail, "from the mail"}};
+    for (const char* goer : {"missile", "foe", "shield"})
+        for (const auto& [way, how] : destructions) {
+            // Six frames of a sixtieth hold five steps, so six offsets meet the step at every phase.
+            for (int framesLater = 0; framesLater < 6; ++framesLater) {
+                SCOPED_TRACE(testing::Message()
+                             << goer << " goes " << how << ", " << framesLater << " frames later");
+                const auto [before, after] = play(way, goer, framesLater);
+                ASSERT_THAT(before, begun);
+                EXPECT_THAT(after, begun);
+            }
+        }
+    const auto [before, after] = play(Way::WalkingAway, "foe", 0);
+    ASSERT_THAT(before, begun);
+    EXPECT_THAT(after, testing::UnorderedElementsAre("missile +shield", "foe +missile", "missile -shield",
+                                                     "foe -missile"));
+    EXPECT_THAT(play(Way::Filtered, "foe", 0).second, begun);
 }
 
 // A crowd that meets nothing of its own walks across shots that meet it, and every step the contacts are

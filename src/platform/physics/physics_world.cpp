@@ -23,6 +23,9 @@ template <class Items, class Item> bool Contains(const Items& items, const Item&
     return std::ranges::find(items, item) != items.end();
 }
 
+/// Buried already, or on its way, by whatever path.
+bool Going(const Ref<Collider>& collider) { return !collider || collider->Object().IsBeingDestroyed(); }
+
 b2AABB BoundsOf(const b2CircleShape& circle, const b2Transform& placement) {
     b2AABB bounds{};
     circle.ComputeAABB(&bounds, placement, 0);
@@ -317,8 +320,11 @@ void PhysicsWorld::ReportContacts() {
     };
     for (const Pair& pair : touching)
         report(pair, Contains(before, pair) ? Contact::Moment::Stay : Contact::Moment::Begin);
+    // An object destroyed with `Destroy` stops at once but is buried only at the frame's end, and a step
+    // may come between: its contacts end here, as a buried one's do, untold.
     for (const Pair& pair : before)
-        if (!Contains(touching, pair)) report(pair, Contact::Moment::End);
+        if (!Contains(touching, pair) && !Going(pair.first) && !Going(pair.second))
+            report(pair, Contact::Moment::End);
 }
 
 void PhysicsWorld::Tell(Collider& collider, Collider& other, Contact::Moment moment) {

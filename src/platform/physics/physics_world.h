@@ -13,10 +13,11 @@
 /// Keeps the scene's colliders in a Box2D tree, and their contacts as a Box2D world keeps them, so that
 /// contacts begin and end in the same steps. After a step every contact that touches is told, Begin or
 /// Stay, and then every one that has ended is told End: within each of the two in a world's order, though
-/// a world mixes them. A contact that ends because one of its colliders was destroyed is told to neither,
-/// so that no rule hears of a collider that has gone; nor is one that ends because the filter now keeps
-/// the two apart. The scene stays the master: each step begins by catching up with what was moved, scaled,
-/// hidden or destroyed. Bodies move as Box2D moves a body that nothing pushes.
+/// a world mixes them. A contact that ends because either collider's object is being destroyed, at once or
+/// by the frame's end, is told to neither, so that no rule hears of a collider that is going; nor is one
+/// that ends because the filter now keeps the two apart. The scene stays the master: each step begins by
+/// catching up with what was moved, scaled, hidden or destroyed. Bodies move as Box2D moves a body that
+/// nothing pushes.
 ///
 /// A world would pair up every two of a crowd that meets nothing, only for the filter to turn them down.
 /// A trigger that meets nothing is passive, and only the colliders that meet others look for it.
