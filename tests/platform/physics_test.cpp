@@ -34,6 +34,16 @@ struct Feeler : Behaviour {
     }
 };
 
+/// Writes "+self/other" for each Begin and "-self/other" for each End.
+struct Recorder : Behaviour {
+    Trace* told = nullptr;
+    void OnContact(const Contact& contact) override {
+        if (contact.moment == Contact::Moment::Stay) return;
+        told->push_back((contact.moment == Contact::Moment::Begin ? "+" : "-") + Object().name + "/" +
+                        contact.other.Object().name);
+    }
+};
+
 struct PhysicsTest : testing::Test {
     TestEngine engine;
     const Layers foes = Layers::Named("Foes");
@@ -123,33 +133,20 @@ TEST_F(PhysicsTest, AColliderDestroyedOnALivingBodyLeavesNothingWhereItStood) {
 // against the fixed steps. One that walks away is still told, and the filter ends a contact untold.
 TEST(PhysicsContacts, AContactEndedByADestructionIsToldToNeitherByAnyPath) {
     enum class Way { AtOnce, BetweenFrames, FromAFixedStep, FromATap, FromTheMail, WalkingAway, Filtered };
-    struct Hand : Behaviour {
-        std::function<void()> then;
-        void OnFixedStep() override {
-            if (then) std::exchange(then, {})();
-        }
-    };
-    struct Listener : Behaviour {
-        Trace* heard = nullptr;
-        void OnContact(const Contact& contact) override {
-            if (contact.moment == Contact::Moment::Stay) return;
-            heard->push_back(Object().name + (contact.moment == Contact::Moment::Begin ? " +" : " -") +
-                             contact.other.Object().name);
-        }
-    };
     const auto play = [](Way way, const std::string& goer, int framesLater) {
         TestEngine engine{{.screen = {1000, 1000}}};
         const Layers foes = Layers::Named("Foes");
         Trace heard;
+        Trace hooks;
         // The missile carries its tip itself; the foe's body carries a shield, which may go alone.
         SceneObject& missile = Scenes::NewObject("missile");
         missile.Add<Body>(Body::Kind::Kinematic);
         Collider& tip = missile.Add<Collider>(0.2F);
         tip.meets = foes;
-        missile.Add<Listener>().heard = &heard;
+        missile.Add<Recorder>().told = &heard;
         SceneObject& foe = Scenes::NewObject("foe", Vec2{0.3F, 0});
         Body& walker = foe.Add<Body>(Body::Kind::Dynamic);
-        foe.Add<Listener>().heard = &heard;
+        foe.Add<Recorder>().told = &heard;
         SceneObject& shield = foe.AddChild("shield");
         shield.layer = foes;
         shield.Add<Collider>(0.3F);
@@ -165,7 +162,7 @@ TEST(PhysicsContacts, AContactEndedByADestructionIsToldToNeitherByAnyPath) {
         switch (way) {
             case Way::AtOnce: going.DestroyNow(); break;
             case Way::BetweenFrames: going.Destroy(); break;
-            case Way::FromAFixedStep: going.Add<Hand>().then = [&] { going.Destroy(); }; break;
+            case Way::FromAFixedStep: going.Add<Probe>(hooks).on["fixed"] = [&] { going.Destroy(); }; break;
             case Way::FromATap: {
                 Button& press = button.Add<Button>();
                 press.Clicked.Add(&press, [&] { going.Destroy(); });
@@ -180,7 +177,7 @@ TEST(PhysicsContacts, AContactEndedByADestructionIsToldToNeitherByAnyPath) {
         return std::pair{begun, heard};
     };
 
-    const auto begun = testing::UnorderedElementsAre("missile +shield", "foe +missile");
+    const auto begun = testing::UnorderedElementsAre("+missile/shield", "+foe/missile");
     const std::array destructions{
         std::pair{Way::AtOnce, "at once"}, std::pair{Way::BetweenFrames, "between frames"},
         std::pair{Way::FromAFixedStep, "from its fixed step"}, std::pair{Way::FromATap, "from a tap"},
@@ -198,8 +195,8 @@ TEST(PhysicsContacts, AContactEndedByADestructionIsToldToNeitherByAnyPath) {
         }
     const auto [before, after] = play(Way::WalkingAway, "foe", 0);
     ASSERT_THAT(before, begun);
-    EXPECT_THAT(after, testing::UnorderedElementsAre("missile +shield", "foe +missile", "missile -shield",
-                                                     "foe -missile"));
+    EXPECT_THAT(after, testing::UnorderedElementsAre("+missile/shield", "+foe/missile", "-missile/shield",
+                                                     "-foe/missile"));
     EXPECT_THAT(play(Way::Filtered, "foe", 0).second, begun);
 }
 
@@ -321,14 +318,6 @@ TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
 TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
     TestEngine engine;
     const Layers crowd = Layers::Named("Crowd");
-    struct Recorder : Behaviour {
-        Trace* told = nullptr;
-        void OnContact(const Contact& contact) override {
-            if (contact.moment == Contact::Moment::Stay) return;
-            told->push_back((contact.moment == Contact::Moment::Begin ? "+" : "-") + Object().name + "/" +
-                            contact.other.Object().name);
-        }
-    };
     struct Reference : b2ContactListener, b2ContactFilter {
         b2World world{b2Vec2{0, 0}};
         std::deque<std::string> names;
