@@ -16,6 +16,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -128,76 +129,165 @@ TEST_F(PhysicsTest, AColliderDestroyedOnALivingBodyLeavesNothingWhereItStood) {
     EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 5, foes), &walker);
 }
 
-// However a collider goes while it touches another, and whichever of the two it is, neither hears that
-// their contact ended, as the rules would otherwise hear of it or not by where the destruction fell
-// against the fixed steps. One that walks away is still told, and the filter ends a contact untold.
-TEST(PhysicsContacts, AContactEndedByADestructionIsToldToNeitherByAnyPath) {
-    enum class Way { AtOnce, BetweenFrames, FromAFixedStep, FromATap, FromTheMail, WalkingAway, Filtered };
-    const auto play = [](Way way, const std::string& goer, int framesLater) {
-        TestEngine engine{{.screen = {1000, 1000}}};
-        const Layers foes = Layers::Named("Foes");
-        Trace heard;
-        Trace hooks;
-        // The missile carries its tip itself; the foe's body carries a shield, which may go alone.
-        SceneObject& missile = Scenes::NewObject("missile");
+/// Writes each side's moments into its story, "self/other": + for Begin, = for a run of Stays, - for End.
+/// Then runs whatever the test hangs on it.
+struct Witness : Behaviour {
+    std::map<std::string, std::string>* stories = nullptr;
+    std::function<void(const Contact&)> then;
+
+    void OnContact(const Contact& contact) override {
+        std::string& story = (*stories)[Object().name + "/" + contact.other.Object().name];
+        const char moment = "+=-"[static_cast<int>(contact.moment)];
+        if (moment != '=' || !story.ends_with('=')) story += moment;
+        if (then) then(contact);
+    }
+};
+
+/// A missile's tip touches a foe's shield, carried on a child of the foe's body, and a stray foe, all from
+/// the first step. Both sides of every contact are heard, the stray's first: its contact is the newest.
+struct Encounter {
+    TestEngine engine{{.screen = {1000, 1000}}};
+    const Layers foes = Layers::Named("Foes");
+    std::map<std::string, std::string> stories;
+    SceneObject& missile = Scenes::NewObject("missile");
+    Collider& tip = missile.Add<Collider>(0.2F);
+    SceneObject& foe = Scenes::NewObject("foe", Vec2{0.3F, 0});
+    Body& walker = foe.Add<Body>(Body::Kind::Dynamic);
+    SceneObject& shield = foe.AddChild("shield");
+    SceneObject& stray = Scenes::NewObject("stray", Vec2{-0.3F, 0});
+    SceneObject& button = NewButton();
+    Trace hooks;
+
+    Encounter() {
         missile.Add<Body>(Body::Kind::Kinematic);
-        Collider& tip = missile.Add<Collider>(0.2F);
         tip.meets = foes;
-        missile.Add<Recorder>().told = &heard;
-        SceneObject& foe = Scenes::NewObject("foe", Vec2{0.3F, 0});
-        Body& walker = foe.Add<Body>(Body::Kind::Dynamic);
-        foe.Add<Recorder>().told = &heard;
-        SceneObject& shield = foe.AddChild("shield");
         shield.layer = foes;
         shield.Add<Collider>(0.3F);
+        stray.layer = foes;
+        stray.Add<Body>(Body::Kind::Dynamic);
+        stray.Add<Collider>(0.3F);
+        for (SceneObject* heard : {&missile, &foe, &stray}) heard->Add<Witness>().stories = &stories;
+    }
+    static SceneObject& NewButton() {
         SceneObject& canvas = Scenes::NewObject("Canvas");
         canvas.Add<Canvas>();
         SceneObject& button = canvas.AddChild("Button", Rect::At({0, 0}, Vec2{100}));
         button.Add<Image>().catchesPointer = true;
+        return button;
+    }
+};
 
-        engine.RunFor(0.1F);
-        const Trace begun = heard;
-        engine.Step(framesLater);
-        SceneObject& going = TestEngine::Find(goer);
-        switch (way) {
-            case Way::AtOnce: going.DestroyNow(); break;
-            case Way::BetweenFrames: going.Destroy(); break;
-            case Way::FromAFixedStep: going.Add<Probe>(hooks).on["fixed"] = [&] { going.Destroy(); }; break;
-            case Way::FromATap: {
-                Button& press = button.Add<Button>();
-                press.Clicked.Add(&press, [&] { going.Destroy(); });
-                engine.Tap(button);
-                break;
-            }
-            case Way::FromTheMail: Mailbox::Post(missile, 0, [&] { going.Destroy(); }); break;
-            case Way::WalkingAway: walker.SetVelocity({0, 10}); break;
-            case Way::Filtered: tip.meets = {}; break;
+enum class Way { AtOnce, BetweenFrames, FromAFixedStep, FromATap, FromTheMail };
+
+void Doom(Encounter& encounter, Way way, SceneObject& going) {
+    switch (way) {
+        case Way::AtOnce: going.DestroyNow(); break;
+        case Way::BetweenFrames: going.Destroy(); break;
+        case Way::FromAFixedStep:
+            going.Add<Probe>(encounter.hooks).on["fixed"] = [&] { going.Destroy(); };
+            break;
+        case Way::FromATap: {
+            Button& press = encounter.button.Add<Button>();
+            press.Clicked.Add(&press, [&] { going.Destroy(); });
+            encounter.engine.Tap(encounter.button);
+            break;
         }
-        engine.RunFor(0.3F);
-        return std::pair{begun, heard};
+        case Way::FromTheMail: Mailbox::Post(encounter.missile, 0, [&] { going.Destroy(); }); break;
+    }
+}
+
+// Nothing is told to or of a collider that is going, whatever the way and wherever it falls against the
+// fixed steps, nor while the filter keeps two apart; one that walks away is told, and a filter widened
+// again while the two stand still begins their contact afresh. `Destroy()` and `DestroyNow()` from a
+// contact's hook leave the same story.
+TEST(PhysicsContacts, ContactsAreToldOnlyWhileBothAreHereAndMayMeet) {
+    using Stories = std::map<std::string, std::string>;
+    using Act = std::function<void(Encounter&)>;
+    struct Row {
+        std::string what;
+        Stories expected;
+        /// Before the first frame, 0.1 s later and some frames more, and 0.3 s after that.
+        Act setUp, first, second;
+        int framesLater = 0;
     };
+    const Stories begun{
+        {"missile/shield", "+="}, {"foe/missile", "+="}, {"missile/stray", "+="}, {"stray/missile", "+="}};
+    std::vector<Row> rows;
 
-    const auto begun = testing::UnorderedElementsAre("+missile/shield", "+foe/missile");
-    const std::array destructions{
-        std::pair{Way::AtOnce, "at once"}, std::pair{Way::BetweenFrames, "between frames"},
-        std::pair{Way::FromAFixedStep, "from its fixed step"}, std::pair{Way::FromATap, "from a tap"},
-        std::pair{Way::FromTheMail, "from the mail"}};
-    for (const char* goer : {"missile", "foe", "shield"})
-        for (const auto& [way, how] : destructions) {
+    const std::array ways{std::pair{Way::AtOnce, "at once"}, std::pair{Way::BetweenFrames, "between frames"},
+                          std::pair{Way::FromAFixedStep, "from its fixed step"},
+                          std::pair{Way::FromATap, "from a tap"},
+                          std::pair{Way::FromTheMail, "from the mail"}};
+    for (const std::string goer : {"missile", "foe", "shield"})
+        for (const auto& [way, how] : ways)
             // Six frames of a sixtieth hold five steps, so six offsets meet the step at every phase.
-            for (int framesLater = 0; framesLater < 6; ++framesLater) {
-                SCOPED_TRACE(testing::Message()
-                             << goer << " goes " << how << ", " << framesLater << " frames later");
-                const auto [before, after] = play(way, goer, framesLater);
-                ASSERT_THAT(before, begun);
-                EXPECT_THAT(after, begun);
-            }
-        }
-    const auto [before, after] = play(Way::WalkingAway, "foe", 0);
-    ASSERT_THAT(before, begun);
-    EXPECT_THAT(after, testing::UnorderedElementsAre("+missile/shield", "+foe/missile", "-missile/shield",
-                                                     "-foe/missile"));
-    EXPECT_THAT(play(Way::Filtered, "foe", 0).second, begun);
+            for (int framesLater = 0; framesLater < 6; ++framesLater)
+                rows.push_back(
+                    {.what = goer + " goes " + how + ", " + std::to_string(framesLater) + " frames later",
+                     .expected = begun,
+                     .first = [=](Encounter& e) { Doom(e, way, TestEngine::Find(goer)); },
+                     .framesLater = framesLater});
+
+    rows.push_back({.what = "the foe walks away",
+                    .expected = {{"missile/shield", "+=-"},
+                                 {"foe/missile", "+=-"},
+                                 {"missile/stray", "+="},
+                                 {"stray/missile", "+="}},
+                    .first = [](Encounter& e) {
+                        e.walker.SetVelocity({0, 10});
+                    }});
+    rows.push_back({.what = "the tip meets nothing, then foes again",
+                    .expected = {{"missile/shield", "+=+="},
+                                 {"foe/missile", "+=+="},
+                                 {"missile/stray", "+=+="},
+                                 {"stray/missile", "+=+="}},
+                    .first = [](Encounter& e) { e.tip.meets = {}; },
+                    .second = [](Encounter& e) { e.tip.meets = e.foes; }});
+    rows.push_back({.what = "the shield leaves the foes' layer, then comes back",
+                    .expected = {{"missile/shield", "+=+="},
+                                 {"foe/missile", "+=+="},
+                                 {"missile/stray", "+="},
+                                 {"stray/missile", "+="}},
+                    .first = [](Encounter& e) { e.shield.layer = {}; },
+                    .second = [](Encounter& e) { e.shield.layer = e.foes; }});
+
+    // A hook told of one Begin destroys its own object, the other or a third that began in the same step.
+    const auto onBeginWith = [](const std::string& host, const std::string& with, const std::string& goer,
+                                bool now) -> Act {
+        return [=](Encounter&) {
+            TestEngine::Find(host).Get<Witness>().then = [=](const Contact& contact) {
+                if (contact.moment != Contact::Moment::Begin || contact.other.Object().name != with) return;
+                SceneObject& going = TestEngine::Find(goer);
+                now ? going.DestroyNow() : going.Destroy();
+            };
+        };
+    };
+    for (const bool now : {false, true}) {
+        const std::string how = now ? " with DestroyNow()" : " with Destroy()";
+        rows.push_back({.what = "the missile's Begin with the stray destroys the missile" + how,
+                        .expected = {{"missile/stray", "+"}},
+                        .setUp = onBeginWith("missile", "stray", "missile", now)});
+        rows.push_back({.what = "the stray's Begin with the missile destroys the missile" + how,
+                        .expected = {{"missile/stray", "+"}, {"stray/missile", "+"}},
+                        .setUp = onBeginWith("stray", "missile", "missile", now)});
+        rows.push_back({.what = "the missile's Begin with the stray destroys the shield" + how,
+                        .expected = {{"missile/stray", "+="}, {"stray/missile", "+="}},
+                        .setUp = onBeginWith("missile", "stray", "shield", now)});
+    }
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Encounter encounter;
+        const auto play = [&](const Act& act, float seconds) {
+            if (act) act(encounter);
+            encounter.engine.RunFor(seconds);
+        };
+        play(row.setUp, 0.1F);
+        encounter.engine.Step(row.framesLater);
+        play(row.first, 0.3F);
+        play(row.second, 0.3F);
+        EXPECT_EQ(encounter.stories, row.expected);
+    }
 }
 
 // A crowd that meets nothing of its own walks across shots that meet it, and every step the contacts are
@@ -314,10 +404,13 @@ TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
 
 // Rules may hang on who is told first, so a crowd and its shots are held against Box2D's own world over the
 // same colliders: step by step the same contacts begin and end, the Begins told in the same order and the
-// Ends too, and each ray finds the same collider, even where it starts inside two.
+// Ends too, and each ray finds the same collider, even where it starts inside two. Filters changed either
+// way are set on the world's fixtures too, and its Ends of what the filter now refuses go untold.
 TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
     TestEngine engine;
     const Layers crowd = Layers::Named("Crowd");
+    // A fixture's category is its object's layer, and its mask what its collider meets.
+    constexpr std::uint16_t InCrowd = 1;
     struct Reference : b2ContactListener, b2ContactFilter {
         b2World world{b2Vec2{0, 0}};
         std::deque<std::string> names;
@@ -333,7 +426,14 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
         static const std::string& NameOf(b2Fixture* fixture) {
             return *reinterpret_cast<const std::string*>(fixture->GetUserData().pointer);
         }
-        b2Fixture& Add(const std::string& name, b2BodyType type, Vec2 position, Vec2 velocity, float radius) {
+        static b2Filter Filter(std::uint16_t layer, std::uint16_t meets) {
+            b2Filter filter;
+            filter.categoryBits = layer;
+            filter.maskBits = meets;
+            return filter;
+        }
+        b2Fixture& Add(const std::string& name, b2BodyType type, Vec2 position, Vec2 velocity, float radius,
+                       b2Filter filter) {
             b2BodyDef body;
             body.type = type;
             body.position = {position.x, position.y};
@@ -343,12 +443,15 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
             b2FixtureDef fixture;
             fixture.shape = &circle;
             fixture.isSensor = true;
+            fixture.filter = filter;
             fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(&names.emplace_back(name));
             return *world.CreateBody(&body)->CreateFixture(&fixture);
         }
-        // Shots meet the crowd, and nothing else meets.
+        /// Either names the other's layer.
         bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
-            return NameOf(first)[0] != NameOf(second)[0];
+            const b2Filter& one = first->GetFilterData();
+            const b2Filter& other = second->GetFilterData();
+            return (one.maskBits & other.categoryBits) != 0 || (other.maskBits & one.categoryBits) != 0;
         }
         void Tell(b2Contact* contact, const std::string& moment) {
             if (!listening) return;
@@ -358,7 +461,9 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
             told.push_back(moment + second + "/" + first);
         }
         void BeginContact(b2Contact* contact) override { Tell(contact, "+"); }
-        void EndContact(b2Contact* contact) override { Tell(contact, "-"); }
+        void EndContact(b2Contact* contact) override {
+            if (ShouldCollide(contact->GetFixtureA(), contact->GetFixtureB())) Tell(contact, "-");
+        }
         std::string CastRay(Vec2 origin, Vec2 end) {
             struct Gatherer : b2QueryCallback {
                 std::vector<b2Fixture*> found;
@@ -374,7 +479,7 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
             float nearestFraction = 2;
             for (b2Fixture* fixture : near.found) {
                 b2RayCastOutput hit{};
-                if (NameOf(fixture)[0] == 'f' &&
+                if ((fixture->GetFilterData().categoryBits & InCrowd) != 0 &&
                     (fixture->TestPoint(start) || fixture->RayCast(&hit, {start, stop, 1}, 0)) &&
                     hit.fraction < nearestFraction) {
                     nearest = NameOf(fixture);
@@ -398,8 +503,17 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
         foe.Add<Collider>(0.3F);
         foe.Add<Recorder>().told = &told;
         foes.push_back(&foe);
-        referenceFoes.push_back(reference.Add(foe.name, b2_dynamicBody, position, velocity, 0.3F).GetBody());
+        referenceFoes.push_back(
+            reference.Add(foe.name, b2_dynamicBody, position, velocity, 0.3F, Reference::Filter(InCrowd, 0))
+                .GetBody());
     }
+    // A latecomer stands where the fields will stand, on no layer until it joins the crowd.
+    SceneObject& latecomer = Scenes::NewObject("latecomer", Vec2{2, 1.5F});
+    latecomer.Add<Body>(Body::Kind::Dynamic);
+    latecomer.Add<Collider>(0.3F);
+    latecomer.Add<Recorder>().told = &told;
+    b2Fixture& referenceLatecomer =
+        reference.Add(latecomer.name, b2_dynamicBody, {2, 1.5F}, Vec2{0}, 0.3F, Reference::Filter(0, 0));
     std::vector<SceneObject*> shots;
     std::vector<b2Fixture*> referenceShots;
     // Eight shots fly across, and two fields stand one upon the other, so that each member meets both at
@@ -414,7 +528,8 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
         shot.Add<Collider>(radius).meets = crowd;
         shot.Add<Recorder>().told = &told;
         shots.push_back(&shot);
-        referenceShots.push_back(&reference.Add(shot.name, b2_kinematicBody, position, velocity, radius));
+        referenceShots.push_back(&reference.Add(shot.name, b2_kinematicBody, position, velocity, radius,
+                                                Reference::Filter(0, InCrowd)));
     }
 
     struct Referee : Behaviour {
@@ -461,6 +576,15 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
         shots[5]->SetScale(1 + static_cast<float>(step) * 0.03F);
         static_cast<b2CircleShape*>(referenceShots[5]->GetShape())->m_radius =
             0.15F * shots[5]->ToWorld().Stretch().x;
+        // The latecomer joins the crowd under both fields, and a field meets nothing for a while.
+        if (step == 12) {
+            latecomer.layer = crowd;
+            referenceLatecomer.SetFilterData(Reference::Filter(InCrowd, 0));
+        }
+        if (step == 20 || step == 30) {
+            shots[8]->Get<Collider>().meets = step == 20 ? Layers{} : crowd;
+            referenceShots[8]->SetFilterData(Reference::Filter(0, step == 20 ? 0 : InCrowd));
+        }
         if (step == 40) {
             shots[2]->SetPosition({-1, 2});
             referenceShots[2]->GetBody()->SetTransform({-1, 2}, 0);

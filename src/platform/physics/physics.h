@@ -44,8 +44,9 @@ public:
     /// A trigger reports what it overlaps, and two solid colliders report their collision.
     /// Nothing pushes: solid bodies pass through each other, as triggers do.
     bool isTrigger = true;
-    /// Two colliders meet when either names the layer of the other's object here. A trigger that names
-    /// none when it joins can only be met, and stays so.
+    /// Two colliders meet when either names the layer of the other's object here. A change, here or of a
+    /// layer, is seen at the next step. A trigger that names none when it joins can only be met, and stays
+    /// so.
     Layers meets;
 
     explicit Collider(float circleRadius) : radius(circleRadius) {}

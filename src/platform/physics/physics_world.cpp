@@ -73,6 +73,10 @@ PhysicsWorld::BodyLink& PhysicsWorld::LinkOf(const Body& body) {
                               [](const BodyLink& link) { return link.body.Get(); });
 }
 
+PhysicsWorld::Filter PhysicsWorld::FilterOf(const Collider& collider) {
+    return {.meets = collider.meets, .layer = collider.Object().layer, .ignored = collider._ignored.size()};
+}
+
 PhysicsWorld::ColliderLink& PhysicsWorld::LinkAt(std::int32_t proxy) const {
     return *static_cast<ColliderLink*>(_tree.GetUserData(proxy));
 }
@@ -122,6 +126,7 @@ void PhysicsWorld::Join(Collider& collider) {
         .onBody = &body->Object() == &collider.Object(),
         .sensor = collider.isTrigger,
         .passive = collider.isTrigger && collider.meets == Layers{},
+        .filter = FilterOf(collider),
     });
     link.Reshape();
     collider._joined = true;
@@ -200,7 +205,13 @@ void PhysicsWorld::CatchUp() {
             _newContacts = _newContacts || link.enabled;
         }
     }
-    for (ColliderLink& link : _colliders) link.Reshape();
+    for (ColliderLink& link : _colliders) {
+        link.Reshape();
+        if (const Filter filter = FilterOf(*link.collider); filter != link.filter) {
+            link.filter = filter;
+            Refilter(link);
+        }
+    }
 }
 
 // As Box2D's broad phase pairs what has moved. Around a passive collider it would meet its whole crowd,
@@ -266,7 +277,8 @@ PhysicsWorld::Contacts::iterator PhysicsWorld::Destroy(Contacts::iterator contac
     return _contacts.erase(contact);
 }
 
-/// Its contacts are weighed again at the next step, and it is searched around again, as Box2D refilters.
+/// Its contacts are weighed again when the step collides, and it is searched around again at the next search,
+/// as Box2D refilters a fixture: a narrowed filter ends a contact, and a widened one finds it.
 void PhysicsWorld::Refilter(ColliderLink& link) {
     for (ContactLink& contact : _contacts)
         contact.refilter = contact.refilter || contact.first == &link || contact.second == &link;
@@ -303,42 +315,44 @@ void PhysicsWorld::ReportContacts() {
     std::vector<Pair>& touching = _touching;
     std::swap(before, touching);
     touching.clear();
-    for (ContactLink& contact : _contacts) {
-        Collider* first = contact.first->collider.Get();
-        Collider* second = contact.second->collider.Get();
-        if (!MayMeet(first, second))
-            Refilter(*contact.first);
-        else if (contact.touching && first->IsRunning() && second->IsRunning())
-            touching.push_back({first, second});
+    for (const ContactLink& contact : _contacts) {
+        Collider& first = *contact.first->collider;
+        Collider& second = *contact.second->collider;
+        if (contact.touching && first.IsRunning() && second.IsRunning()) touching.push_back({first, second});
     }
-
-    const auto report = [](const Pair& pair, Contact::Moment moment) {
-        const auto& [first, second] = pair;
-        if (!MayMeet(first.Get(), second.Get())) return;
-        Tell(*first, *second, moment);
-        if (first && second) Tell(*second, *first, moment);
-    };
     for (const Pair& pair : touching)
-        report(pair, Contains(before, pair) ? Contact::Moment::Stay : Contact::Moment::Begin);
-    // An object destroyed with `Destroy` stops at once but is buried only at the frame's end, and a step
-    // may come between: its contacts end here, as a buried one's do, untold.
+        Report(pair, Contains(before, pair) ? Contact::Moment::Stay : Contact::Moment::Begin);
     for (const Pair& pair : before)
-        if (!Contains(touching, pair) && !Going(pair.first) && !Going(pair.second))
-            report(pair, Contact::Moment::End);
+        if (!Contains(touching, pair)) Report(pair, Contact::Moment::End);
 }
 
-void PhysicsWorld::Tell(Collider& collider, Collider& other, Contact::Moment moment) {
-    const Contact contact{moment, collider.isTrigger || other.isTrigger, other};
+void PhysicsWorld::Report(const Pair& pair, Contact::Moment moment) {
+    Tell(pair.first, pair.second, moment);
+    Tell(pair.second, pair.first, moment);
+}
+
+bool PhysicsWorld::Heard(const Ref<Collider>& collider, const Ref<Collider>& other) {
+    return !Going(collider) && !Going(other) && MayMeet(collider.Get(), other.Get());
+}
+
+/// Asked again before each behaviour is told, since any hook may destroy either or change the filter.
+void PhysicsWorld::Tell(const Ref<Collider>& collider, const Ref<Collider>& other, Contact::Moment moment) {
+    if (!Heard(collider, other)) return;
+    const Contact contact{moment, collider->isTrigger || other->isTrigger, *other};
     const auto tell = [&](const SceneObject& object) {
         for (std::size_t i = 0; i < object.Behaviours().size(); ++i) {
             Behaviour& behaviour = *object.Behaviours()[i];
-            if (behaviour.IsRunning() && behaviour._stage == Behaviour::Stage::Started)
+            if (behaviour.IsRunning() && behaviour._stage == Behaviour::Stage::Started &&
+                Heard(collider, other))
                 Guarded(object.name, [&] { behaviour.OnContact(contact); });
         }
     };
-    tell(collider.Object());
-    const Body* body = collider.Object().FindUpwards<Body>();
-    if (body != nullptr && &body->Object() != &collider.Object()) tell(body->Object());
+    // Both are found first: a hook may bury them, though they stay readable until the frame's end.
+    const SceneObject& own = collider->Object();
+    const Body* body = own.FindUpwards<Body>();
+    const SceneObject* carrier = body != nullptr ? &body->Object() : nullptr;
+    tell(own);
+    if (carrier != nullptr && carrier != &own) tell(*carrier);
 }
 
 /// Of two as near, the first that the tree meets, as Box2D's world would answer.

@@ -13,11 +13,15 @@
 /// Keeps the scene's colliders in a Box2D tree, and their contacts as a Box2D world keeps them, so that
 /// contacts begin and end in the same steps. After a step every contact that touches is told, Begin or
 /// Stay, and then every one that has ended is told End: within each of the two in a world's order, though
-/// a world mixes them. A contact that ends because either collider's object is being destroyed, at once or
-/// by the frame's end, is told to neither, so that no rule hears of a collider that is going; nor is one
-/// that ends because the filter now keeps the two apart. The scene stays the master: each step begins by
-/// catching up with what was moved, scaled, hidden or destroyed. Bodies move as Box2D moves a body that
-/// nothing pushes.
+/// a world mixes them. Nothing is told to or of a collider that is buried, or whose object or an ancestor of
+/// it is being destroyed, nor of two that the filter keeps apart. That is asked before each behaviour is
+/// told, so a hook's `Destroy()` and `DestroyNow()` leave the same trace, and a contact that ends while
+/// either is going, or while the filter refuses the two, is told to neither, whatever ended it.
+///
+/// The scene stays the master: each step begins by catching up with what was moved, scaled, hidden or
+/// destroyed, and with each collider's filter, its `meets` and its object's layer, as a world refilters a
+/// fixture whose filter is set: narrowed, a contact ends in that step; widened, the two begin in the step in
+/// which a world's would. Bodies move as Box2D moves a body that nothing pushes.
 ///
 /// A world would pair up every two of a crowd that meets nothing, only for the filter to turn them down.
 /// A trigger that meets nothing is passive, and only the colliders that meet others look for it.
@@ -31,6 +35,14 @@ public:
     Collider* CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) const;
 
 private:
+    /// What decides whether two colliders may meet. Ignoring only ever grows, so its count marks a change.
+    struct Filter {
+        Layers meets;
+        Layers layer;
+        std::size_t ignored = 0;
+
+        bool operator==(const Filter&) const = default;
+    };
     struct ColliderLink {
         Ref<Collider> collider;
         Ref<Body> body;
@@ -38,6 +50,8 @@ private:
         bool onBody = false;
         bool sensor = true;
         bool passive = false;
+        /// As the last step saw it, so that a change either way is weighed again.
+        Filter filter;
         /// In the tree while its body is enabled.
         std::int32_t proxy = b2_nullNode;
 
@@ -67,7 +81,11 @@ private:
     static bool MayMeet(const Collider* first, const Collider* second);
     static bool MayMeet(const ColliderLink& first, const ColliderLink& second);
     static bool Touching(const ColliderLink& first, const ColliderLink& second);
-    static void Tell(Collider& collider, Collider& other, Contact::Moment moment);
+    static Filter FilterOf(const Collider& collider);
+    /// Neither is buried nor on its way, and the filter lets them meet.
+    static bool Heard(const Ref<Collider>& collider, const Ref<Collider>& other);
+    static void Report(const Pair& pair, Contact::Moment moment);
+    static void Tell(const Ref<Collider>& collider, const Ref<Collider>& other, Contact::Moment moment);
 
     ColliderLink& LinkAt(std::int32_t proxy) const;
     BodyLink& LinkOf(const Body& body);
