@@ -244,8 +244,8 @@ int main(int argc, char** argv) try {
     Row(fmt::format("most draw calls, with up to {} enemies", programs.enemies),
         fmt::format("{} calls", programs.drawCalls), "<= 40 calls", programs.drawCalls <= 40);
     LimitRow("a frame of 300 enemies and 20 heroes", small, "ms", 0.3);
-    // Four times the crowd, read from memory more slowly, has measured 3.9 to 5.2 x; a pass over every pair
-    // of it would make 16 x.
+    // Four times the crowd, read from memory more slowly, has measured 3.9 to 5.2 x, and 5.8 x beside six
+    // busy cores; a pass over every pair of it would make 16 x.
     RatioRow("1200 enemies against 300", crowds, "ms", 5.5);
     const Spread speed = SpreadOf(speeds);
     Row("an ordinary battle, headless",
