@@ -19,12 +19,12 @@
 /// either is going, or while the filter refuses the two, is told to neither, whatever ended it.
 ///
 /// The scene stays the master: each step begins by catching up with what was moved, scaled, hidden or
-/// destroyed, and with each collider's filter, its `meets` and its object's layer, as a world refilters a
-/// fixture whose filter is set: narrowed, a contact ends in that step; widened, the two begin in the step in
-/// which a world's would. Bodies move as Box2D moves a body that nothing pushes.
+/// destroyed, and with each collider's filter, its `meets`, its object's layer and what it ignores, as a
+/// world refilters a fixture whose filter is set: narrowed, a contact ends in that step; widened, the two
+/// begin in the step in which a world's would. Bodies move as Box2D moves a body that nothing pushes.
 ///
 /// A world would pair up every two of a crowd that meets nothing, only for the filter to turn them down.
-/// A trigger that meets nothing is passive, and only the colliders that meet others look for it.
+/// A trigger that meets nothing when it joins is passive, and only the colliders that are not look for it.
 class PhysicsWorld : public Sole<PhysicsWorld> {
 public:
     void Join(Body& body);
