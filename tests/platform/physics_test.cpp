@@ -35,13 +35,18 @@ struct Feeler : Behaviour {
     }
 };
 
-/// Writes "+self/other" for each Begin and "-self/other" for each End.
+/// Writes "+self/other" for each Begin, "-self/other" for each End and, when asked, "=self/other" for each
+/// Stay; then runs whatever the test hangs on it.
 struct Recorder : Behaviour {
     Trace* told = nullptr;
+    bool staysToo = false;
+    std::function<void(const Contact&)> then;
+
     void OnContact(const Contact& contact) override {
-        if (contact.moment == Contact::Moment::Stay) return;
-        told->push_back((contact.moment == Contact::Moment::Begin ? "+" : "-") + Object().name + "/" +
-                        contact.other.Object().name);
+        if (contact.moment != Contact::Moment::Stay || staysToo)
+            told->push_back("+=-"[static_cast<int>(contact.moment)] + Object().name + "/" +
+                            contact.other.Object().name);
+        if (then) then(contact);
     }
 };
 
@@ -129,26 +134,12 @@ TEST_F(PhysicsTest, AColliderDestroyedOnALivingBodyLeavesNothingWhereItStood) {
     EXPECT_EQ(Physics::CastRay({-1, 0}, {1, 0}, 5, foes), &walker);
 }
 
-/// Writes each side's moments into its story, "self/other": + for Begin, = for a run of Stays, - for End.
-/// Then runs whatever the test hangs on it.
-struct Witness : Behaviour {
-    std::map<std::string, std::string>* stories = nullptr;
-    std::function<void(const Contact&)> then;
-
-    void OnContact(const Contact& contact) override {
-        std::string& story = (*stories)[Object().name + "/" + contact.other.Object().name];
-        const char moment = "+=-"[static_cast<int>(contact.moment)];
-        if (moment != '=' || !story.ends_with('=')) story += moment;
-        if (then) then(contact);
-    }
-};
-
 /// A missile's tip touches a foe's shield, carried on a child of the foe's body, and a stray foe, all from
 /// the first step. Both sides of every contact are heard, the stray's first: its contact is the newest.
 struct Encounter {
     TestEngine engine{{.screen = {1000, 1000}}};
     const Layers foes = Layers::Named("Foes");
-    std::map<std::string, std::string> stories;
+    Trace told;
     SceneObject& missile = Scenes::NewObject("missile");
     Collider& tip = missile.Add<Collider>(0.2F);
     SceneObject& foe = Scenes::NewObject("foe", Vec2{0.3F, 0});
@@ -166,7 +157,20 @@ struct Encounter {
         stray.layer = foes;
         stray.Add<Body>(Body::Kind::Dynamic);
         stray.Add<Collider>(0.3F);
-        for (SceneObject* heard : {&missile, &foe, &stray}) heard->Add<Witness>().stories = &stories;
+        for (SceneObject* heard : {&missile, &foe, &stray}) {
+            Recorder& recorder = heard->Add<Recorder>();
+            recorder.told = &told;
+            recorder.staysToo = true;
+        }
+    }
+    /// Each side's moments, "self/other": + for Begin, = for a run of Stays, - for End.
+    std::map<std::string, std::string> Stories() const {
+        std::map<std::string, std::string> stories;
+        for (const std::string& line : told) {
+            std::string& story = stories[line.substr(1)];
+            if (line[0] != '=' || !story.ends_with('=')) story += line[0];
+        }
+        return stories;
     }
     static SceneObject& NewButton() {
         SceneObject& canvas = Scenes::NewObject("Canvas");
@@ -255,7 +259,7 @@ TEST(PhysicsContacts, ContactsAreToldOnlyWhileBothAreHereAndMayMeet) {
     const auto onBeginWith = [](const std::string& host, const std::string& with, const std::string& goer,
                                 bool now) -> Act {
         return [=](Encounter&) {
-            TestEngine::Find(host).Get<Witness>().then = [=](const Contact& contact) {
+            TestEngine::Find(host).Get<Recorder>().then = [=](const Contact& contact) {
                 if (contact.moment != Contact::Moment::Begin || contact.other.Object().name != with) return;
                 SceneObject& going = TestEngine::Find(goer);
                 now ? going.DestroyNow() : going.Destroy();
@@ -286,7 +290,7 @@ TEST(PhysicsContacts, ContactsAreToldOnlyWhileBothAreHereAndMayMeet) {
         encounter.engine.Step(row.framesLater);
         play(row.first, 0.3F);
         play(row.second, 0.3F);
-        EXPECT_EQ(encounter.stories, row.expected);
+        EXPECT_EQ(encounter.Stories(), row.expected);
     }
 }
 
