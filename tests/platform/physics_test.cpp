@@ -157,11 +157,13 @@ struct Encounter {
         stray.layer = foes;
         stray.Add<Body>(Body::Kind::Dynamic);
         stray.Add<Collider>(0.3F);
-        for (SceneObject* heard : {&missile, &foe, &stray}) {
-            Recorder& recorder = heard->Add<Recorder>();
-            recorder.told = &told;
-            recorder.staysToo = true;
-        }
+        for (SceneObject* heard : {&missile, &foe, &stray}) Hear(*heard);
+    }
+    Recorder& Hear(SceneObject& heard) {
+        Recorder& recorder = heard.Add<Recorder>();
+        recorder.told = &told;
+        recorder.staysToo = true;
+        return recorder;
     }
     /// Each side's moments, "self/other": + for Begin, = for a run of Stays, - for End.
     std::map<std::string, std::string> Stories() const {
@@ -203,7 +205,7 @@ void Doom(Encounter& encounter, Way way, SceneObject& going) {
 // Nothing is told to or of a collider that is going, whatever the way and wherever it falls against the
 // fixed steps, nor while the filter keeps two apart; one that walks away is told, and a filter widened
 // again while the two stand still begins their contact afresh. `Destroy()` and `DestroyNow()` from a
-// contact's hook leave the same story.
+// contact's hook leave the same story, and a hook that narrows the filter leaves the other side told.
 TEST(PhysicsContacts, ContactsAreToldOnlyWhileBothAreHereAndMayMeet) {
     using Stories = std::map<std::string, std::string>;
     using Act = std::function<void(Encounter&)>;
@@ -255,29 +257,70 @@ TEST(PhysicsContacts, ContactsAreToldOnlyWhileBothAreHereAndMayMeet) {
                     .first = [](Encounter& e) { e.shield.layer = {}; },
                     .second = [](Encounter& e) { e.shield.layer = e.foes; }});
 
-    // A hook told of one Begin destroys its own object, the other or a third that began in the same step.
-    const auto onBeginWith = [](const std::string& host, const std::string& with, const std::string& goer,
-                                bool now) -> Act {
-        return [=](Encounter&) {
-            TestEngine::Find(host).Get<Recorder>().then = [=](const Contact& contact) {
-                if (contact.moment != Contact::Moment::Begin || contact.other.Object().name != with) return;
-                SceneObject& going = TestEngine::Find(goer);
-                now ? going.DestroyNow() : going.Destroy();
+    // A hook told of one Begin acts on the encounter.
+    using Hook = std::function<void(Encounter&, const Contact&)>;
+    const auto onBeginWith = [](const std::string& host, const std::string& with, const Hook& act) {
+        return [=](Encounter& e) {
+            TestEngine::Find(host).Get<Recorder>().then = [=, &e](const Contact& contact) {
+                if (contact.moment == Contact::Moment::Begin && contact.other.Object().name == with)
+                    act(e, contact);
             };
         };
     };
+    const auto destroys = [](const std::string& goer, bool now) -> Hook {
+        return [=](Encounter&, const Contact&) {
+            SceneObject& going = TestEngine::Find(goer);
+            now ? going.DestroyNow() : going.Destroy();
+        };
+    };
+
+    // It destroys its own object, the other or a third that began in the same step. The shield's own hook
+    // leaves its carrier untold.
     for (const bool now : {false, true}) {
         const std::string how = now ? " with DestroyNow()" : " with Destroy()";
         rows.push_back({.what = "the missile's Begin with the stray destroys the missile" + how,
                         .expected = {{"missile/stray", "+"}},
-                        .setUp = onBeginWith("missile", "stray", "missile", now)});
+                        .setUp = onBeginWith("missile", "stray", destroys("missile", now))});
         rows.push_back({.what = "the stray's Begin with the missile destroys the missile" + how,
                         .expected = {{"missile/stray", "+"}, {"stray/missile", "+"}},
-                        .setUp = onBeginWith("stray", "missile", "missile", now)});
+                        .setUp = onBeginWith("stray", "missile", destroys("missile", now))});
         rows.push_back({.what = "the missile's Begin with the stray destroys the shield" + how,
                         .expected = {{"missile/stray", "+="}, {"stray/missile", "+="}},
-                        .setUp = onBeginWith("missile", "stray", "shield", now)});
+                        .setUp = onBeginWith("missile", "stray", destroys("shield", now))});
+        rows.push_back({.what = "the shield's Begin with the missile destroys the shield" + how,
+                        .expected = {{"missile/shield", "+"},
+                                     {"shield/missile", "+"},
+                                     {"missile/stray", "+="},
+                                     {"stray/missile", "+="}},
+                        .setUp = [=](Encounter& e) {
+                            e.Hear(e.shield);
+                            onBeginWith("shield", "missile", destroys("shield", now))(e);
+                        }});
     }
+
+    // Or it narrows the filter, and the other side is told of that Begin all the same, whichever of the two
+    // is told first: the tip joins late to come second. Their contact then ends untold. The shield
+    // stays out of it.
+    for (const bool strayFirst : {false, true})
+        for (const auto& [host, with] : {std::pair{"missile", "stray"}, std::pair{"stray", "missile"}}) {
+            const std::array narrowings{
+                std::pair{"ignores the other", Hook{[host](Encounter&, const Contact& contact) {
+                              TestEngine::Find(host).Get<Collider>().Ignore(contact.other);
+                          }}},
+                std::pair{"makes the tip meet nothing",
+                          Hook{[](Encounter& e, const Contact&) { e.tip.meets = {}; }}}};
+            for (const auto& [what, narrow] : narrowings)
+                rows.push_back({.what = std::string(host) + "'s Begin " + what + ", the " +
+                                        (strayFirst ? "stray" : "tip") + " joined first",
+                                .expected = {{"missile/stray", "+"}, {"stray/missile", "+"}},
+                                .setUp =
+                                    [=, hook = onBeginWith(host, with, narrow)](Encounter& e) {
+                                        e.shield.layer = {};
+                                        e.tip.SetEnabled(!strayFirst);
+                                        hook(e);
+                                    },
+                                .first = [](Encounter& e) { e.tip.SetEnabled(true); }});
+        }
 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -409,7 +452,8 @@ TEST(PhysicsCrowd, ACrowdMeetsExactlyTheShotsThatItsCirclesOverlap) {
 // Rules may hang on who is told first, so a crowd and its shots are held against Box2D's own world over the
 // same colliders: step by step the same contacts begin and end, the Begins told in the same order and the
 // Ends too, and each ray finds the same collider, even where it starts inside two. Filters changed either
-// way are set on the world's fixtures too, and its Ends of what the filter now refuses go untold.
+// way, a member's that met nothing when it joined among them, are set on the world's fixtures as well, and
+// its Ends of what the filter now refuses go untold.
 TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
     TestEngine engine;
     const Layers crowd = Layers::Named("Crowd");
@@ -546,6 +590,7 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
         return trace;
     };
     std::size_t begun = 0;
+    std::size_t amongCrowd = 0;
     int rays = 0;
     bool apart = false;
     Scenes::NewObject("referee").Add<Referee>().onStep = [&](int step) {
@@ -553,8 +598,10 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
             reference.world.Step(Clock::FixedStep, 4, 2);
             EXPECT_EQ(byMoment(told), byMoment(reference.told)) << "after step " << step - 1;
             apart = byMoment(told) != byMoment(reference.told);
-            begun += static_cast<std::size_t>(
-                std::ranges::count(told, '+', [](const auto& line) { return line[0]; }));
+            for (const std::string& line : told) {
+                begun += line[0] == '+' ? 1 : 0;
+                amongCrowd += line.starts_with("+f1/f") ? 1 : 0;
+            }
             for (const SceneObject* foe : foes) {
                 const Vec2 origin = foe->Position() + Vec2{0.05F, 0};
                 const Vec2 end = origin + Vec2{1.5F, 0};
@@ -589,6 +636,11 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
             shots[8]->Get<Collider>().meets = step == 20 ? Layers{} : crowd;
             referenceShots[8]->SetFilterData(Reference::Filter(0, step == 20 ? 0 : InCrowd));
         }
+        // A member that met nothing when it joined comes to meet the crowd, which met nothing either.
+        if (step == 25) {
+            foes[1]->Get<Collider>().meets = crowd;
+            referenceFoes[1]->GetFixtureList()->SetFilterData(Reference::Filter(InCrowd, InCrowd));
+        }
         if (step == 40) {
             shots[2]->SetPosition({-1, 2});
             referenceShots[2]->GetBody()->SetTransform({-1, 2}, 0);
@@ -596,6 +648,7 @@ TEST(PhysicsCrowd, ContactsAndRaysComeAsBox2DsOwnWorldGivesThem) {
     };
     engine.RunFor(2.4F);
     EXPECT_GT(begun, 100U);
+    EXPECT_GT(amongCrowd, 0U);
     EXPECT_GT(rays, 5000);
 }
 

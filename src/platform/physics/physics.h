@@ -45,13 +45,13 @@ public:
     /// Nothing pushes: solid bodies pass through each other, as triggers do.
     bool isTrigger = true;
     /// Two colliders meet when either names the layer of the other's object here. A change, here or of a
-    /// layer, is seen at the next step. A trigger that names none when it joins can only be met, and stays
-    /// so.
+    /// layer, begins or ends contacts at the next step, and the moments not yet told heed it at once. A
+    /// trigger that names none when it joins is only looked for by others until it names one.
     Layers meets;
 
     explicit Collider(float circleRadius) : radius(circleRadius) {}
 
-    /// No contact between the two is reported from now on.
+    /// No later moment of a contact between the two is reported.
     void Ignore(Collider& other);
 
 protected:

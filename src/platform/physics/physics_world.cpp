@@ -282,6 +282,11 @@ PhysicsWorld::Contacts::iterator PhysicsWorld::Destroy(Contacts::iterator contac
 void PhysicsWorld::Refilter(ColliderLink& link) {
     for (ContactLink& contact : _contacts)
         contact.refilter = contact.refilter || contact.first == &link || contact.second == &link;
+    // Once it names a layer it looks for what it meets, and goes on looking, whatever it names later.
+    if (link.passive && link.filter.meets != Layers{}) {
+        link.passive = false;
+        _meeting.push_back(&link);
+    }
     if (link.proxy != b2_nullNode) _moved.push_back(link.proxy);
 }
 
@@ -326,16 +331,19 @@ void PhysicsWorld::ReportContacts() {
         if (!Contains(touching, pair)) Report(pair, Contact::Moment::End);
 }
 
+/// The filter is asked once for the moment, as a world's one callback tells both: a hook of the first that
+/// narrows it leaves the second told all the same.
 void PhysicsWorld::Report(const Pair& pair, Contact::Moment moment) {
+    if (!MayMeet(pair.first.Get(), pair.second.Get())) return;
     Tell(pair.first, pair.second, moment);
     Tell(pair.second, pair.first, moment);
 }
 
 bool PhysicsWorld::Heard(const Ref<Collider>& collider, const Ref<Collider>& other) {
-    return !Going(collider) && !Going(other) && MayMeet(collider.Get(), other.Get());
+    return !Going(collider) && !Going(other);
 }
 
-/// Asked again before each behaviour is told, since any hook may destroy either or change the filter.
+/// Asked again before each behaviour is told, since any hook may destroy either.
 void PhysicsWorld::Tell(const Ref<Collider>& collider, const Ref<Collider>& other, Contact::Moment moment) {
     if (!Heard(collider, other)) return;
     const Contact contact{moment, collider->isTrigger || other->isTrigger, *other};

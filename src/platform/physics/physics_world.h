@@ -14,8 +14,10 @@
 /// contacts begin and end in the same steps. After a step every contact that touches is told, Begin or
 /// Stay, and then every one that has ended is told End: within each of the two in a world's order, though
 /// a world mixes them. Nothing is told to or of a collider that is buried, or whose object or an ancestor of
-/// it is being destroyed, nor of two that the filter keeps apart. That is asked before each behaviour is
-/// told, so a hook's `Destroy()` and `DestroyNow()` leave the same trace, and a contact that ends while
+/// it is being destroyed: that is asked before each behaviour is told, so a hook's `Destroy()` and
+/// `DestroyNow()` leave the same trace. The filter is asked once for each pair's moment, before either side
+/// is told, as a world's one callback tells both: a moment of two that it keeps apart is told to neither,
+/// and a hook of the first side that narrows it still leaves the second told. So a contact that ends while
 /// either is going, or while the filter refuses the two, is told to neither, whatever ended it.
 ///
 /// The scene stays the master: each step begins by catching up with what was moved, scaled, hidden or
@@ -24,7 +26,8 @@
 /// begin in the step in which a world's would. Bodies move as Box2D moves a body that nothing pushes.
 ///
 /// A world would pair up every two of a crowd that meets nothing, only for the filter to turn them down.
-/// A trigger that meets nothing when it joins is passive, and only the colliders that are not look for it.
+/// A trigger that meets nothing when it joins is passive: only the colliders that are not look for it, until
+/// a step sees its `meets` name a layer, and from that step on it looks as they do.
 class PhysicsWorld : public Sole<PhysicsWorld> {
 public:
     void Join(Body& body);
@@ -82,7 +85,7 @@ private:
     static bool MayMeet(const ColliderLink& first, const ColliderLink& second);
     static bool Touching(const ColliderLink& first, const ColliderLink& second);
     static Filter FilterOf(const Collider& collider);
-    /// Neither is buried nor on its way, and the filter lets them meet.
+    /// Neither is buried nor on its way.
     static bool Heard(const Ref<Collider>& collider, const Ref<Collider>& other);
     static void Report(const Pair& pair, Contact::Moment moment);
     static void Tell(const Ref<Collider>& collider, const Ref<Collider>& other, Contact::Moment moment);
