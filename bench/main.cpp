@@ -76,23 +76,52 @@ struct Pairs {
     }
 };
 
-void Crowd(benchmark::State& state) {
+/// The wall never falls.
+void Unbreakable(Balance& balance) { balance.levels[0].BaseHealth = 1'000'000'000; }
+
+/// Twenty heroes of every kind and level, those of kind `raised` at the last level, against `enemies` that
+/// nothing kills, a second into the wave.
+std::vector<Ref<Hero>> FillCrowd(Arena& game, std::int64_t enemies, std::optional<ItemType> raised = {}) {
     constexpr int Heroes = 20;
     constexpr float Unkillable = 1e6;
-    Arena game{{.tune = [](Balance& balance) { balance.levels[0].BaseHealth = 1'000'000'000; }}};
     std::vector<HeroInfo> squad;
-    for (int i = 0; i < Heroes; ++i)
-        squad.push_back({game.balance.cats[i % game.balance.cats.size()].Type, 1 + i % 4});
-    Arena::AddSquad(squad);
+    for (int i = 0; i < Heroes; ++i) {
+        const ItemType kind = game.balance.cats[i % game.balance.cats.size()].Type;
+        squad.push_back({kind, kind == raised ? MaxCatLevel : 1 + i % 4});
+    }
+    std::vector<Ref<Hero>> heroes = Arena::AddSquad(squad);
 
     const std::array kinds{EnemyType::Skeleton, EnemyType::Bat, EnemyType::Goblin, EnemyType::Spider,
                            EnemyType::Plant};
     RandomStream random;
-    for (int i = 0; i < state.range(0); ++i)
+    for (int i = 0; i < enemies; ++i)
         Arena::AddEnemy(kinds[i % kinds.size()], {random.Float(-1.4F, 1.4F), random.Float(-1, 4.8F)},
                         Unkillable);
     game.RunFor(1);
+    return heroes;
+}
+
+void Crowd(benchmark::State& state) {
+    Arena game{{.tune = Unbreakable}};
+    FillCrowd(game, state.range(0));
     for ([[maybe_unused]] auto frame : state) game.Step();
+}
+
+/// The same crowd under the Zeus field, tapped whenever it is ready. Its cooldown is cut below the field's
+/// life, so that a field stands in most frames, and each enemy that it touches is told every step.
+void CrowdUnderTheField(benchmark::State& state) {
+    constexpr float Cooldown = 1.2F;
+    Arena game{{.tune = [](Balance& balance) {
+        Unbreakable(balance);
+        for (auto& cat : balance.cats)
+            if (cat.Type == ItemType::Zeus) cat.Stats.ultCoolDwn = Vec2{Cooldown};
+    }}};
+    std::vector<Ref<Hero>> heroes = FillCrowd(game, state.range(0), ItemType::Zeus);
+    std::erase_if(heroes, [](const Ref<Hero>& hero) { return hero->GetItemType() != ItemType::Zeus; });
+    for ([[maybe_unused]] auto frame : state) {
+        for (const Ref<Hero>& zeus : heroes) zeus->Use();
+        game.Step();
+    }
 }
 
 void OrdinaryBattle(benchmark::State& state) {
@@ -119,6 +148,8 @@ void RegisterRounds() {
     for (int round = 0; round < Rounds; ++round) {
         benchmark::RegisterBenchmark("Crowd", Crowd)->Arg(300)->Iterations(600);
         benchmark::RegisterBenchmark("Crowd", Crowd)->Arg(1200)->Iterations(600);
+        benchmark::RegisterBenchmark("CrowdUnderTheField", CrowdUnderTheField)->Arg(300)->Iterations(600);
+        benchmark::RegisterBenchmark("CrowdUnderTheField", CrowdUnderTheField)->Arg(1200)->Iterations(600);
         benchmark::RegisterBenchmark("OrdinaryBattle", OrdinaryBattle)->Iterations(1);
         benchmark::RegisterBenchmark("Reload", Reload)->Iterations(200);
     }
@@ -223,6 +254,11 @@ int main(int argc, char** argv) try {
     const auto small = collector.Each("Crowd300", "ms");
     const auto large = collector.Each("Crowd1200", "ms");
     for (std::size_t i = 0; i < std::min(small.size(), large.size()); ++i) crowds.Add(large[i], small[i]);
+    Pairs fielded;
+    const auto smallFielded = collector.Each("CrowdUnderTheField300", "ms");
+    const auto largeFielded = collector.Each("CrowdUnderTheField1200", "ms");
+    for (std::size_t i = 0; i < std::min(smallFielded.size(), largeFielded.size()); ++i)
+        fielded.Add(largeFielded[i], smallFielded[i]);
 
     fmt::print(
         "Recorded on {:%Y-%m-%d}, {} cores. Medians over {} rounds ({} for the busiest wave), with "
@@ -247,6 +283,8 @@ int main(int argc, char** argv) try {
     // Four times the crowd, read from memory more slowly, has measured 3.9 to 5.2 x, and 5.8 x beside six
     // busy cores; a pass over every pair of it would make 16 x.
     RatioRow("1200 enemies against 300", crowds, "ms", 5.5);
+    LimitRow("a frame of 300 enemies under the Zeus field", smallFielded, "ms", 0.3);
+    RatioRow("1200 enemies against 300 under the Zeus field", fielded, "ms", 5);
     const Spread speed = SpreadOf(speeds);
     Row("an ordinary battle, headless",
         fmt::format("{:.0f} x real time ({:.0f}–{:.0f})", speed.median, speed.low, speed.high), ">= 100 x",
