@@ -322,6 +322,24 @@ TEST(PhysicsContacts, ContactsAreToldOnlyWhileBothAreHereAndMayMeet) {
                                 .first = [](Encounter& e) { e.tip.SetEnabled(true); }});
         }
 
+    // Or it narrows the filter until the next frame, so that the shield's Begin, told later in that step, is
+    // refused. That Begin is not remembered: the contact begins at the next step, when the filter lets it.
+    for (const auto& [host, with] : {std::pair{"missile", "stray"}, std::pair{"stray", "missile"}}) {
+        const std::array narrowings{
+            std::pair{"makes the tip meet nothing", Hook{[](Encounter& e, const Contact&) {
+                          e.tip.meets = {};
+                          Mailbox::Post(e.missile, 0, [&e] { e.tip.meets = e.foes; });
+                      }}},
+            std::pair{"takes the shield off the foes' layer", Hook{[](Encounter& e, const Contact&) {
+                          e.shield.layer = {};
+                          Mailbox::Post(e.missile, 0, [&e] { e.shield.layer = e.foes; });
+                      }}}};
+        for (const auto& [what, narrow] : narrowings)
+            rows.push_back({.what = std::string(host) + "'s Begin " + what + " until the next frame",
+                            .expected = begun,
+                            .setUp = onBeginWith(host, with, narrow)});
+    }
+
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Encounter encounter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,7 @@
 class Liveness {
 public:
     bool IsAlive() const { return _generation != 0 && generations[_slot] == _generation; }
-    bool operator==(const Liveness&) const = default;
+    auto operator<=>(const Liveness&) const = default;
 
 private:
     friend class Tracked;

@@ -19,7 +19,7 @@ void Collider::OnDestroy() {
     if (_joined) PhysicsWorld::Current().NoteDeparture();
 }
 
-void Collider::Ignore(Collider& other) { _ignored.emplace_back(other); }
+void Collider::Ignore(Collider& other) { _ignored.insert(other.Life()); }
 
 Collider* Physics::CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) {
     return PhysicsWorld::Current().CastRay(origin, direction, length, layers);

@@ -4,7 +4,7 @@
 #include "platform/scene/layers.h"
 
 #include <optional>
-#include <vector>
+#include <set>
 
 /// Moves its object in fixed steps, without gravity or spin, and is drawn gliding between them.
 class Body : public DrawModifier {
@@ -61,7 +61,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    std::vector<Ref<Collider>> _ignored;
+    /// A set, since a spear ignores every enemy that it strikes.
+    std::set<Liveness> _ignored;
     bool _joined = false;
 };
 

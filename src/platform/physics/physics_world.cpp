@@ -19,10 +19,6 @@ Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
 /// Bodies never turn.
 b2Transform At(Vec2 position) { return {ToBox2d(position), b2Rot{0}}; }
 
-template <class Items, class Item> bool Contains(const Items& items, const Item& item) {
-    return std::ranges::find(items, item) != items.end();
-}
-
 /// Buried already, or on its way, by whatever path.
 bool Going(const Ref<Collider>& collider) { return !collider || collider->Object().IsBeingDestroyed(); }
 
@@ -84,8 +80,7 @@ PhysicsWorld::ColliderLink& PhysicsWorld::LinkAt(std::int32_t proxy) const {
 bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
     if (first == nullptr || second == nullptr) return false;
     const auto ignores = [](const Collider& one, const Collider& other) {
-        return std::ranges::any_of(one._ignored,
-                                   [&](const auto& ignored) { return ignored.Get() == &other; });
+        return one._ignored.contains(other.Life());
     };
     return (first->meets.Includes(second->Object().layer) || second->meets.Includes(first->Object().layer)) &&
            !ignores(*first, *second) && !ignores(*second, *first);
@@ -261,13 +256,14 @@ void PhysicsWorld::AddPair(ColliderLink& first, ColliderLink& second) {
 /// A contact lasts while the two boxes overlap, and touches where the bodies stand before they move.
 void PhysicsWorld::Collide() {
     for (auto contact = _contacts.begin(); contact != _contacts.end();) {
-        auto& [first, second, touching, refilter] = *contact;
-        if ((std::exchange(refilter, false) && !MayMeet(*first, *second)) ||
-            !b2TestOverlap(_tree.GetFatAABB(first->proxy), _tree.GetFatAABB(second->proxy))) {
+        const ColliderLink& first = *contact->first;
+        const ColliderLink& second = *contact->second;
+        if ((std::exchange(contact->refilter, false) && !MayMeet(first, second)) ||
+            !b2TestOverlap(_tree.GetFatAABB(first.proxy), _tree.GetFatAABB(second.proxy))) {
             contact = Destroy(contact);
             continue;
         }
-        touching = Touching(*first, *second);
+        contact->touching = Touching(first, second);
         ++contact;
     }
 }
@@ -313,30 +309,41 @@ void PhysicsWorld::MoveObjects() {
     }
 }
 
-/// After the step, because a hook may destroy what is being worked on.
+/// After the step, because a hook may destroy what is being worked on. Each contact that touched keeps its
+/// place among the last report's touches, so that sorting them into Begin, Stay and End costs the same for
+/// each at any crowd size.
 void PhysicsWorld::ReportContacts() {
-    // Last step's pairs move aside, and both lists keep their memory from step to step.
-    std::vector<Pair>& before = _touchedBefore;
-    std::vector<Pair>& touching = _touching;
-    std::swap(before, touching);
-    touching.clear();
-    for (const ContactLink& contact : _contacts) {
+    // Last step's touches move aside, and both lists keep their memory from step to step.
+    std::swap(_touchedBefore, _touches);
+    _touches.clear();
+    for (ContactLink& contact : _contacts) {
+        const std::optional<std::size_t> before = std::exchange(contact.touch, std::nullopt);
         Collider& first = *contact.first->collider;
         Collider& second = *contact.second->collider;
-        if (contact.touching && first.IsRunning() && second.IsRunning()) touching.push_back({first, second});
+        if (!contact.touching || !first.IsRunning() || !second.IsRunning()) continue;
+        bool begun = false;
+        if (before) {
+            Touch& last = _touchedBefore[*before];
+            last.lasts = true;
+            begun = last.begun;
+        }
+        contact.touch = _touches.size();
+        _touches.push_back(
+            {.pair = {first, second}, .moment = begun ? Contact::Moment::Stay : Contact::Moment::Begin});
     }
-    for (const Pair& pair : touching)
-        Report(pair, Contains(before, pair) ? Contact::Moment::Stay : Contact::Moment::Begin);
-    for (const Pair& pair : before)
-        if (!Contains(touching, pair)) Report(pair, Contact::Moment::End);
+    for (Touch& touch : _touches)
+        touch.begun = Report(touch.pair, touch.moment) || touch.moment == Contact::Moment::Stay;
+    for (const Touch& touch : _touchedBefore)
+        if (touch.begun && !touch.lasts) Report(touch.pair, Contact::Moment::End);
 }
 
 /// The filter is asked once for the moment, as a world's one callback tells both: a hook of the first that
 /// narrows it leaves the second told all the same.
-void PhysicsWorld::Report(const Pair& pair, Contact::Moment moment) {
-    if (!MayMeet(pair.first.Get(), pair.second.Get())) return;
+bool PhysicsWorld::Report(const Pair& pair, Contact::Moment moment) {
+    if (!MayMeet(pair.first.Get(), pair.second.Get())) return false;
     Tell(pair.first, pair.second, moment);
     Tell(pair.second, pair.first, moment);
+    return true;
 }
 
 bool PhysicsWorld::Heard(const Ref<Collider>& collider, const Ref<Collider>& other) {

@@ -7,6 +7,7 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <list>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -71,13 +72,22 @@ private:
         ColliderLink* second;
         bool touching = false;
         bool refilter = false;
+        /// Its place among the last report's touches, if it touched then.
+        std::optional<std::size_t> touch;
     };
     using Contacts = std::list<ContactLink>;
     struct Pair {
         Ref<Collider> first;
         Ref<Collider> second;
-
-        bool operator==(const Pair&) const = default;
+    };
+    /// A contact that touched when a step reported, in the order told.
+    struct Touch {
+        Pair pair;
+        Contact::Moment moment;
+        /// Not for a Begin that the filter refused: the contact begins when the filter next lets it.
+        bool begun = true;
+        /// The next report found it touching still.
+        bool lasts = false;
     };
 
     static b2Transform PlacementOf(const Body& body);
@@ -87,7 +97,8 @@ private:
     static Filter FilterOf(const Collider& collider);
     /// Neither is buried nor on its way.
     static bool Heard(const Ref<Collider>& collider, const Ref<Collider>& other);
-    static void Report(const Pair& pair, Contact::Moment moment);
+    /// Whether the filter let the moment be told.
+    static bool Report(const Pair& pair, Contact::Moment moment);
     static void Tell(const Ref<Collider>& collider, const Ref<Collider>& other, Contact::Moment moment);
 
     ColliderLink& LinkAt(std::int32_t proxy) const;
@@ -117,8 +128,8 @@ private:
     Contacts _contacts;
     /// The proxies of each contact's two.
     std::set<std::pair<std::int32_t, std::int32_t>> _paired;
-    std::vector<Pair> _touching;
-    std::vector<Pair> _touchedBefore;
+    std::vector<Touch> _touches;
+    std::vector<Touch> _touchedBefore;
     bool _newContacts = false;
     bool _anyDeparted = false;
 };
