@@ -14,17 +14,23 @@
 /// Keeps the scene's colliders in a Box2D tree, and their contacts as a Box2D world keeps them, so that
 /// contacts begin and end in the same steps. After a step every contact that touches is told, Begin or
 /// Stay, and then every one that has ended is told End: within each of the two in a world's order, though
-/// a world mixes them. Nothing is told to or of a collider that is buried, or whose object or an ancestor of
-/// it is being destroyed: that is asked before each behaviour is told, so a hook's `Destroy()` and
-/// `DestroyNow()` leave the same trace. The filter is asked once for each pair's moment, before either side
-/// is told, as a world's one callback tells both: a moment of two that it keeps apart is told to neither,
-/// and a hook of the first side that narrows it still leaves the second told. So a contact that ends while
-/// either is going, or while the filter refuses the two, is told to neither, whatever ended it.
+/// a world mixes them, for filter changes made between steps. Of several changes made between two steps, a
+/// step takes the moves and then the filters, each in the order in which the bodies or the colliders joined,
+/// where a world takes them in the order in which they were made. Nothing is told to or of a collider that is
+/// buried, or whose object or an ancestor of it is being destroyed: that is asked before each behaviour is
+/// told, so a hook's `Destroy()` and `DestroyNow()` leave the same trace. The filter is asked once for each
+/// pair's moment, before either side is told, as a world's one callback tells both: a moment of two that it
+/// keeps apart is told to neither, and a hook of the first side that narrows it still leaves the second told.
+/// So a contact that ends while either is going, or while the filter refuses the two, is told to neither,
+/// whatever ended it.
 ///
 /// The scene stays the master: each step begins by catching up with what was moved, scaled, hidden or
 /// destroyed, and with each collider's filter, its `meets`, its object's layer and what it ignores, as a
 /// world refilters a fixture whose filter is set: narrowed, a contact ends in that step; widened, the two
-/// begin in the step in which a world's would. Bodies move as Box2D moves a body that nothing pushes.
+/// begin in the step in which a world's would, for filter changes made between steps. A contact hook's
+/// change is caught up with at the next step, as one made after the step that told it, where a world weighs
+/// it within that step: so a widening made there begins up to one step after a world's. Bodies move as
+/// Box2D moves a body that nothing pushes.
 ///
 /// A world would pair up every two of a crowd that meets nothing, only for the filter to turn them down.
 /// A trigger that meets nothing when it joins is passive: only the colliders that are not look for it, until
