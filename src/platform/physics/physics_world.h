@@ -28,8 +28,8 @@
 /// destroyed, and with each collider's filter, its `meets`, its object's layer and what it ignores, as a
 /// world refilters a fixture whose filter is set: narrowed, a contact ends in that step; widened, the two
 /// begin in the step in which a world's would, for filter changes made between steps. A contact hook's
-/// change is caught up with at the next step, as one made after the step that told it, where a world weighs
-/// it within that step: so a widening made there begins up to one step after a world's. Bodies move as
+/// change is caught up with at the next step, as one made after the step that told it; a world weighs a
+/// widening within that step, so one made there begins up to one step after a world's. Bodies move as
 /// Box2D moves a body that nothing pushes.
 ///
 /// A world would pair up every two of a crowd that meets nothing, only for the filter to turn them down.
