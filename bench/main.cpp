@@ -107,8 +107,8 @@ void Crowd(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) game.Step();
 }
 
-/// The same crowd under the Zeus field, tapped whenever it is ready. Its cooldown is cut below the field's
-/// life, so that a field stands in most frames, and each enemy that it touches is told every step.
+/// The same crowd under the Zeus field, tapped whenever it is ready. Its cooldown is cut to just over the
+/// field's life, so that a field stands in most frames, and each enemy that it touches is told every step.
 void CrowdUnderTheField(benchmark::State& state) {
     constexpr float Cooldown = 1.2F;
     Arena game{{.tune = [](Balance& balance) {

@@ -322,8 +322,9 @@ TEST(PhysicsContacts, ContactsAreToldOnlyWhileBothAreHereAndMayMeet) {
                                 .first = [](Encounter& e) { e.tip.SetEnabled(true); }});
         }
 
-    // Or it narrows the filter until the next frame, so that the shield's Begin, told later in that step, is
-    // refused. That Begin is not remembered: the contact begins at the next step, when the filter lets it.
+    // Or it narrows the filter until the next frame, so that the shield's Begin, which comes later in that
+    // step, is refused. That Begin is not remembered: the contact begins at the next step, when the filter
+    // lets it.
     for (const auto& [host, with] : {std::pair{"missile", "stray"}, std::pair{"stray", "missile"}}) {
         const std::array narrowings{
             std::pair{"makes the tip meet nothing", Hook{[](Encounter& e, const Contact&) {
