@@ -3,6 +3,8 @@
 #include "platform/physics/physics_world.h"
 #include "platform/timing/clock.h"
 
+#include <algorithm>
+
 void Body::OnFirstFrame() { PhysicsWorld::Current().Join(*this); }
 
 void Body::OnDestroy() {
@@ -19,7 +21,9 @@ void Collider::OnDestroy() {
     if (_joined) PhysicsWorld::Current().NoteDeparture();
 }
 
-void Collider::Ignore(Collider& other) { _ignored.insert(other.Life()); }
+void Collider::Ignore(Collider& other) {
+    _ignored.insert(std::ranges::upper_bound(_ignored, other.Life()), other.Life());
+}
 
 Collider* Physics::CastRay(Vec2 origin, Vec2 direction, float length, Layers layers) {
     return PhysicsWorld::Current().CastRay(origin, direction, length, layers);

@@ -4,7 +4,7 @@
 #include "platform/scene/layers.h"
 
 #include <optional>
-#include <set>
+#include <vector>
 
 /// Moves its object in fixed steps, without gravity or spin, and is drawn gliding between them.
 class Body : public DrawModifier {
@@ -61,8 +61,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    /// A set, since a spear ignores every enemy that it strikes.
-    std::set<Liveness> _ignored;
+    /// Sorted, since a spear ignores every enemy that it strikes.
+    std::vector<Liveness> _ignored;
     bool _joined = false;
 };
 

@@ -80,7 +80,7 @@ PhysicsWorld::ColliderLink& PhysicsWorld::LinkAt(std::int32_t proxy) const {
 bool PhysicsWorld::MayMeet(const Collider* first, const Collider* second) {
     if (first == nullptr || second == nullptr) return false;
     const auto ignores = [](const Collider& one, const Collider& other) {
-        return one._ignored.contains(other.Life());
+        return std::ranges::binary_search(one._ignored, other.Life());
     };
     return (first->meets.Includes(second->Object().layer) || second->meets.Includes(first->Object().layer)) &&
            !ignores(*first, *second) && !ignores(*second, *first);
